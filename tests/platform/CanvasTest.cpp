@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+
+using namespace plat;
+
+namespace {
+
+void Fill(Bitmap& b, Colour c) {
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x) b.SetPixel(x, y, c);
+}
+
+}  // namespace
+
+TEST(BitmapTest, NewBitmapsAreWhiteAndResizeKeepsTheTopLeft) {
+    Bitmap b(3, 2);
+    EXPECT_EQ(b.Pixel(2, 1), kWhite);
+    b.SetPixel(0, 0, kRed);
+    b.SetSize(5, 5);
+    EXPECT_EQ(b.Pixel(0, 0), kRed);
+    EXPECT_EQ(b.Pixel(4, 4), kWhite);
+}
+
+TEST(BitmapTest, SizeTakesTheBrushColourSoABackgroundCanStartBlack) {
+    Bitmap b;
+    b.GetCanvas().BrushColour = kBlack;
+    b.SetPixelFormat(PixelFormat::Bgr24);
+    b.SetSize(4, 4);
+    EXPECT_EQ(b.Pixel(3, 3), kBlack);
+}
+
+TEST(BitmapTest, FormatConversionKeepsColours) {
+    Bitmap b(2, 1, PixelFormat::Bgr24);
+    b.SetPixel(1, 0, MakeColour(10, 20, 30));
+    b.SetPixelFormat(PixelFormat::Bgrx32);
+    EXPECT_EQ(b.Pixel(1, 0), MakeColour(10, 20, 30));
+    b.SetPixelFormat(PixelFormat::Bgr24);
+    EXPECT_EQ(b.Pixel(1, 0), MakeColour(10, 20, 30));
+}
+
+TEST(CanvasTest, CopiesAreClippedToBothBitmaps) {
+    Bitmap src(4, 4), dst(4, 4);
+    Fill(src, kRed);
+    // Reaches outside both bitmaps on every side: only the overlap is written.
+    dst.GetCanvas().CopyRect(Rect{-2, -2, 6, 6}, src.GetCanvas(), Rect{-1, -1, 7, 7});
+    // Destination (x, y) takes source (x + 1, y + 1): the last row and column have no source.
+    EXPECT_EQ(dst.Pixel(0, 0), kRed);
+    EXPECT_EQ(dst.Pixel(2, 2), kRed);
+    EXPECT_EQ(dst.Pixel(3, 3), kWhite);
+    Bitmap small(2, 2);
+    Fill(small, kBlue);
+    dst.GetCanvas().Draw(3, 3, small);
+    EXPECT_EQ(dst.Pixel(3, 3), kBlue);
+    dst.GetCanvas().Draw(-100000, 100000, small);  // far outside: nothing
+}
+
+TEST(CanvasTest, OrThenAndLaysAPictureIntoAMaskShape) {
+    Bitmap surface(2, 1), mask(2, 1), picture(2, 1);
+    Fill(surface, MakeColour(0, 128, 0));
+    mask.SetPixel(0, 0, kWhite);
+    mask.SetPixel(1, 0, kBlack);
+    picture.SetPixel(0, 0, kRed);
+    picture.SetPixel(1, 0, kWhite);
+    Canvas& c = surface.GetCanvas();
+    c.Mode = CopyMode::Or;
+    c.Draw(0, 0, mask);
+    c.Mode = CopyMode::And;
+    c.Draw(0, 0, picture);
+    EXPECT_EQ(surface.Pixel(0, 0), kRed);
+    EXPECT_EQ(surface.Pixel(1, 0), MakeColour(0, 128, 0));
+}
+
+TEST(CanvasTest, AWindowCanvasDrawsAtItsOriginInsideItsShape) {
+    Bitmap screen(20, 20);
+    Fill(screen, kBlack);
+    const Region shape = Region::RoundRect(Rect{0, 0, 10, 10}, 6, 6);
+    Canvas window(screen, Point{5, 5}, Rect{5, 5, 15, 15}, &shape);
+    window.BrushColour = kWhite;
+    window.FillRect(Rect{-5, -5, 30, 30});
+    EXPECT_EQ(screen.Pixel(4, 10), kBlack);    // left of the window
+    EXPECT_EQ(screen.Pixel(10, 10), kWhite);   // inside
+    EXPECT_EQ(screen.Pixel(5, 5), kBlack);     // rounded corner
+    EXPECT_EQ(screen.Pixel(15, 10), kBlack);   // right of the window
+}
+
+TEST(CanvasTest, OverlappingCopyWithinOneBitmapIsCorrect) {
+    Bitmap b(1, 4);
+    for (int y = 0; y < 4; ++y) b.SetPixel(0, y, MakeColour(y, 0, 0));
+    b.GetCanvas().CopyRect(Rect{0, 1, 1, 4}, b.GetCanvas(), Rect{0, 0, 1, 3});
+    for (int y = 1; y < 4; ++y) EXPECT_EQ(b.Pixel(0, y), MakeColour(y - 1, 0, 0));
+}
