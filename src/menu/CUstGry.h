@@ -1,0 +1,62 @@
+// The settings of one game (phonemes, positions, amount of tasks), the four records the run keeps
+// for the four games, and the small helpers on masks that the menu and the games share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "content/Maski.h"
+
+class CUstGry {
+public:
+    static constexpr int32_t kRuvaro = 1;
+    static constexpr int32_t kVovore2 = 2;
+    static constexpr int32_t kRoZidAdavor2 = 3;
+    static constexpr int32_t kZuvad = 4;
+
+    static constexpr int16_t kMalo = 1;     // few tasks
+    static constexpr int16_t kSrednio = 2;  // medium
+    static constexpr int16_t kDuzo = 3;     // many
+
+    static constexpr int kMaxPhonemes = 12;
+    static constexpr int kMaxTasks = 36;  // 3 positions x 12 phonemes
+
+    CUstGry(int32_t id, std::string nazwa);
+
+    int32_t Id;
+    std::string Nazwa;
+    int16_t Poziom = kMalo;
+    uint16_t Pozycja = 0;
+    uint16_t Gloski = 0;
+
+    bool IsLevel(int n) const { return Poziom == n; }
+    bool HasPosition(uint16_t bits) const { return (Pozycja & bits) != 0; }
+    bool HasPhoneme(uint16_t bits) const { return (Gloski & bits) != 0; }
+
+    // The phoneme bits that are set, ascending; returns their count.
+    int ListPhonemes(std::array<int32_t, kMaxPhonemes>& out) const;
+    // Every practice combination (position | phoneme), position-major; returns their count.
+    int ListTasks(std::array<uint16_t, kMaxTasks>& out) const;
+};
+
+// "SZ", "Ż", ... for a single phoneme bit (UTF-8); the empty text for anything else.
+std::string PhonemeName(int bit);
+
+// Forward Fisher-Yates with the framework's range generator.
+void ShuffleInts(std::span<int32_t> values);
+inline void ShuffleInts(int32_t* values, int n) {
+    if (values && n > 1) ShuffleInts(std::span<int32_t>(values, static_cast<size_t>(n)));
+}
+
+// Ś in the initial position, few tasks, for all four games.
+void ApplyDefaults();
+
+// The four records of the run; they live until the process ends.
+CUstGry& UstRuvaro();
+CUstGry& UstVovore2();
+CUstGry& UstRoZidAdavor2();
+CUstGry& UstZuvad();
+// The record of game id 1 to 4; throws std::out_of_range for any other id.
+CUstGry& UstGry(int32_t id);
