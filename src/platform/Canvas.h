@@ -4,6 +4,7 @@
 // rectangle reaching outside either bitmap is cut and never read or written out of bounds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ public:
     void Draw(int x, int y, const Bitmap& bitmap);
     // Draws part of a bitmap at (x, y) with the current copy mode.
     void DrawPart(int x, int y, const Bitmap& bitmap, const Rect& part);
+    // Scales the whole bitmap into dest (nearest pixel), plain copy.
+    void StretchDraw(const Rect& dest, const Bitmap& bitmap);
+    // Draws the bitmap at (x, y), leaving out the pixels of colour transparent.
+    void DrawTransparent(int x, int y, const Bitmap& bitmap, Colour transparent);
+    // Blends colour into the surface through an 8-bit coverage mask (255 = solid); used for
+    // anti-aliased text.
+    void DrawAlphaMask(int x, int y, const uint8_t* alpha, int width, int height, int pitch,
+                       Colour colour);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

@@ -1,0 +1,155 @@
+// The application object: one per process. It owns the backend, the screen and the message loop
+// (input, posted calls, paints, timers, the idle handler), shows message boxes, plays sounds and
+// knows the program's folder. Reach it with plat::App().
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Bitmap.h"
+#include "platform/Keys.h"
+
+namespace plat {
+
+class Form;
+class WindowManager;
+class InputRouter;
+class TimerQueue;
+class SoundPlayer;
+
+enum class MessageBoxIcon { Information, Warning, Error };
+
+// One message box as shown; tests read the log.
+struct MessageBoxRecord {
+    std::string Text;
+    std::string Caption;
+    MessageBoxIcon Icon = MessageBoxIcon::Information;
+    std::string OwnerCaption;  // empty when owned by the application window
+    int64_t TimeMs = 0;
+};
+
+// One PlayWave call; tests read the log.
+struct SoundRecord {
+    std::string Path;
+    bool Wait = false;
+    bool Played = false;   // false: missing or not a PCM WAVE file
+    int64_t StartMs = 0;   // clock time of the call
+    int64_t LengthMs = 0;  // length of the sound
+    int64_t EndMs = 0;     // when it ended: its natural end, or when replaced or stopped
+};
+
+constexpr int idOk = 1;
+
+class Application {
+public:
+    explicit Application(std::unique_ptr<Backend> backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The current application, or null before one exists.
+    static Application* Current();
+
+    Backend& GetBackend() { return *backend_; }
+    Clock& GetClock() { return backend_->GetClock(); }
+
+    // The application window's caption ("Mowiaki"); the title of the desktop window.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& utf8);
+
+    // Shows the main form and loops until it closes or Terminate() is called.
+    void Run(Form& mainForm);
+    Form* MainForm() const { return mainForm_; }
+    // Handles every pending message (input, posted calls, paints, due timers) and returns;
+    // never waits and never runs the idle handler.
+    void ProcessMessages();
+    // One turn of the loop: a pending message, or else the idle handler and a wait for input.
+    void HandleMessage();
+    // Called when the queue is empty, inside modal loops too; leave done false to be called
+    // again at once (done is true on entry).
+    std::function<void(bool& done)> OnIdle;
+    // Ends every message loop (modal loops return mrCancel).
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // Queues a call to run from the message loop, like a posted window message.
+    void Post(std::function<void()> call);
+    // Something polled from the loop on every turn (such as a listening socket); returns an id.
+    int AddPoller(std::function<void()> poll);
+    void RemovePoller(int id);
+
+    // A modal box centred on the screen with the caption, an icon, the word-wrapped text and an
+    // OK button; Enter, Esc and OK close it. owner null: the application window. Returns idOk.
+    int MessageBox(Form* owner, const std::string& text, const std::string& caption,
+                   MessageBoxIcon icon);
+    const std::vector<MessageBoxRecord>& MessageBoxLog() const { return messageBoxLog_; }
+    // Tests: answer boxes at once with OK without showing them (the headless default).
+    void SetMessageBoxAutoAnswer(bool value) { autoAnswerBoxes_ = value; }
+
+    // Presents the screen, then sleeps on the clock: what a handler drew so far is seen.
+    void Sleep(int ms);
+    // Composes the visible forms into the screen and hands it to the backend.
+    void Present();
+    const Bitmap& Screen() const { return *screen_; }
+    Size ScreenSize() const { return backend_->ScreenSize(); }
+
+    // The screen-wide cursor override (Cursor::Default: each control's own cursor shows).
+    void SetScreenCursor(Cursor cursor);
+
+    // The folder of the executable; the program makes it the current folder at start-up.
+    static std::filesystem::path ProgramDir();
+
+    // Stacking and activation.
+    Form* ActiveForm() const;
+    const std::vector<Form*>& Forms() const;  // every existing form, in creation order
+    std::vector<Form*> VisibleForms() const;  // bottom to top
+    // Brings the desktop window to the front (a second copy's request).
+    void RaiseWindow() { backend_->RaiseWindow(); }
+
+    // Plays a RIFF WAVE PCM file. Without waiting it replaces the sound playing; with waiting it
+    // presents the screen first and returns when the sound has ended. False for a missing or
+    // invalid file (nothing else changes then).
+    bool PlayWave(const std::string& path, bool wait);
+    void StopWave();
+    bool WavePlaying();
+    const std::vector<SoundRecord>& SoundLog() const;
+
+    // The earliest due time of a running timer on the clock, or -1.
+    int64_t NextTimerDueMs() const;
+
+    WindowManager& Windows() { return *windows_; }
+    InputRouter& Input() { return *input_; }
+    TimerQueue& Timers() { return *timers_; }
+
+private:
+    bool DispatchOne(bool includeInput);
+    void DispatchInput(const struct InputEvent& event);
+    void WaitOnClock(int64_t ms);
+    void Idle();
+
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Bitmap> screen_;
+    std::unique_ptr<WindowManager> windows_;
+    std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<TimerQueue> timers_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::string title_ = "Mowiaki";
+    Form* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool autoAnswerBoxes_ = false;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::pair<int, std::function<void()>>> pollers_;
+    int nextPollerId_ = 1;
+    std::vector<MessageBoxRecord> messageBoxLog_;
+    Application* previous_ = nullptr;
+};
+
+// The current application; only valid while one exists.
+Application& App();
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+// The backend of the tests: a screen of a given size, the virtual clock, a queue of scripted
+// input, and an idle script that runs whenever the message loop has nothing else to do. When the
+// script has run out, WaitForEvents tells every loop to end, so a test can never hang.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "platform/Backend.h"
+
+namespace plat {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Size screen);
+
+    Size ScreenSize() const override { return screen_; }
+    Clock& GetClock() override { return clock_; }
+    VirtualClock& Virtual() { return clock_; }
+
+    bool PollEvent(InputEvent& event) override;
+    bool WaitForEvents(int timeoutMs, bool idleBusy) override;
+    void Present(const Bitmap& screen) override;
+    void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+    void SetTitle(const std::string& utf8) override { title_ = utf8; }
+    void RaiseWindow() override { ++raiseCount_; }
+    AudioOutput* Audio() override { return nullptr; }
+    bool KeepsLogs() const override { return true; }
+
+    // Scripted input, handled in order by the message loop.
+    void PushEvent(const InputEvent& event) { events_.push_back(event); }
+    bool HasPendingEvents() const { return !events_.empty(); }
+    // Runs when the loop waits for input; returns false when it has nothing more to do.
+    std::function<bool(bool idleBusy)> IdleScript;
+
+    Cursor CurrentCursor() const { return cursor_; }
+    const std::string& Title() const { return title_; }
+    int RaiseCount() const { return raiseCount_; }
+    int PresentCount() const { return presentCount_; }
+
+private:
+    Size screen_;
+    VirtualClock clock_;
+    std::deque<InputEvent> events_;
+    Cursor cursor_ = Cursor::Default;
+    std::string title_;
+    int raiseCount_ = 0;
+    int presentCount_ = 0;
+};
+
+}  // namespace plat

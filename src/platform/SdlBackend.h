@@ -1,0 +1,44 @@
+// The backend of the real program: one SDL window (full-screen desktop by default, or a window of
+// a given size that stands for a screen of that size), the screen presented as a streaming
+// texture, SDL input mapped to our events, and one voice of SDL audio.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace plat {
+
+struct SdlOptions {
+    bool Windowed = false;
+    Size WindowSize;  // used when Windowed
+    std::string Title = "Mowiaki";
+};
+
+class SdlBackend : public Backend {
+public:
+    // Null (with the reason) when no display could be opened.
+    static std::unique_ptr<SdlBackend> Create(const SdlOptions& options, std::string* error);
+    ~SdlBackend() override;
+
+    Size ScreenSize() const override;
+    Clock& GetClock() override;
+    bool PollEvent(InputEvent& event) override;
+    bool WaitForEvents(int timeoutMs, bool idleBusy) override;
+    void Present(const Bitmap& screen) override;
+    void SetCursor(Cursor cursor) override;
+    void SetTitle(const std::string& utf8) override;
+    void RaiseWindow() override;
+    AudioOutput* Audio() override;
+
+    // The size of the window's drawable area, for checks under a virtual display.
+    Size WindowPixelSize() const;
+
+private:
+    SdlBackend();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat
