@@ -62,7 +62,7 @@ public:
     int32_t LineSpacing = 0;   // added to LineHeight at every line feed
 
 private:
-    bool ReadHeader(CByteStream& stream);
+    bool ReadHeader(CByteStream& stream, int32_t& glyphCount);
     bool ReadGlyphs(CByteStream& stream, int32_t count);
     bool ReadSign(CByteStream& stream, CSign& sign);
     bool DropMapEntriesPastGlyphs();

@@ -77,7 +77,6 @@ public:
     // The node at an index, walking from whichever end is nearer; nullptr outside 0..Count()-1.
     SNode* At(int index) { return const_cast<SNode*>(std::as_const(*this).At(index)); }
     const SNode* At(int index) const {
-        assert(index >= 0 && index < count_);
         if (index < 0 || index >= count_) return nullptr;
         const SNode* n;
         if (index < count_ / 2) {

@@ -1,0 +1,38 @@
+#include "gfx/ResourcePack.h"
+
+#include "gfx/ResourcePackReader.h"
+
+namespace {
+
+// One pack per process, opened on first use; the game runs on one thread.
+struct SPackState {
+    std::string Path = "resource.pak";
+    ResourcePackReader Reader;
+};
+
+SPackState& Pack() {
+    static SPackState state;
+    return state;
+}
+
+}  // namespace
+
+void SetResourcePackPath(const std::string& path) {
+    Pack().Path = path;
+    Pack().Reader.Close();
+}
+
+const std::string& ResourcePackPath() { return Pack().Path; }
+
+bool OtworzBMP(const std::string& name, plat::Bitmap& bitmap) {
+    SPackState& pack = Pack();
+    if (!pack.Reader.IsOpen() && !pack.Reader.Open(pack.Path)) return false;
+    return pack.Reader.Load(name, bitmap);
+}
+
+bool ListResourcePack(const std::string& path, std::vector<std::string>& names) {
+    ResourcePackReader reader;
+    if (!reader.Open(path)) return false;
+    names = reader.Names();
+    return true;
+}
