@@ -1,0 +1,47 @@
+#include "IconSet.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "SvgRenderer.h"
+
+namespace assets {
+
+IconSet::IconSet(const std::filesystem::path& iconsJson) {
+    std::ifstream in(iconsJson, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("icon set not found: " + iconsJson.string() +
+                                 " (run scripts/setup, which installs it with npm ci)");
+    }
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.contains("icons") || !doc["icons"].is_object()) {
+        throw std::runtime_error("icon set is malformed: " + iconsJson.string());
+    }
+    const double defaultWidth = doc.value("width", 16.0);
+    const double defaultHeight = doc.value("height", 16.0);
+    for (const auto& [name, icon] : doc["icons"].items()) {
+        if (!icon.is_object() || !icon.contains("body") || !icon["body"].is_string()) continue;
+        icons_[name] = Icon{icon["body"].get<std::string>(), icon.value("width", defaultWidth),
+                            icon.value("height", defaultHeight)};
+    }
+}
+
+const IconSet::Icon& IconSet::Find(const std::string& name) const {
+    auto it = icons_.find(name);
+    if (it == icons_.end()) throw std::runtime_error("icon not in the set: " + name);
+    return it->second;
+}
+
+std::string IconSet::Document(const std::string& name) const {
+    const Icon& icon = Find(name);
+    return SvgDocument(icon.Width, icon.Height, icon.Body);
+}
+
+void IconSet::Draw(cairo_t* cr, const std::string& name, double x, double y, double width,
+                   double height) const {
+    RenderSvg(cr, Document(name), x, y, width, height);
+}
+
+}  // namespace assets

@@ -1,0 +1,17 @@
+// What every drawing routine of the pack works with: where to put the result, the icon set and
+// the lettering.
+#pragma once
+
+#include "IconSet.h"
+#include "PackOutput.h"
+#include "TextPainter.h"
+
+namespace assets {
+
+struct Studio {
+    PackOutput& Out;
+    const IconSet& Icons;
+    TextPainter& Text;
+};
+
+}  // namespace assets

@@ -1,0 +1,20 @@
+// RIFF WAVE files of 16-bit PCM: reading what the speech synthesiser writes and writing the
+// pack's sounds (mono, 22050 Hz, no extra chunks).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace assets {
+
+struct PcmSound {
+    int SampleRate = 22050;
+    std::vector<int16_t> Samples;  // mono
+};
+
+// Reads a 16-bit PCM WAVE file's first channel; nullopt when it is not one.
+std::optional<PcmSound> ParseWav(const std::vector<uint8_t>& file);
+std::vector<uint8_t> EncodeWav(const PcmSound& sound);
+
+}  // namespace assets
