@@ -44,6 +44,8 @@ public:
 
 private:
     void LoadPair(const std::string& overBlackPath, const std::string& overWhitePath);
+    // Compose; true when Composite now holds the sprite over the background.
+    bool ComposeOver(const plat::Bitmap* background, int left, int top, int opacity);
 
     std::unique_ptr<plat::Bitmap> composite_;
     std::unique_ptr<plat::Bitmap> colour_;
