@@ -1,0 +1,81 @@
+// The statistics store: counts one game at a time (hints, right and wrong answers, duration) for
+// the end-of-game summary and appends a fixed 44-byte record per counted game to "prgst<n>.stt".
+// A game left without any action for two minutes stops being counted and writes no record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Timer.h"
+
+class CUstGry;
+
+class CStatRec {
+public:
+    static constexpr int kIdleMs = 120000;
+    static constexpr int kHeaderSize = 20;
+    static constexpr int kRecordSize = 44;
+    using Record = std::array<uint8_t, kRecordSize>;
+
+    // Creates the statistics file "prgst<nrPliku>.stt" in folder (empty: the current folder, which
+    // is the program's folder) with its header when it does not exist yet; throws CBlad code 3
+    // when the file still cannot be found afterwards. Needs the application (clock and timer).
+    explicit CStatRec(int32_t nrPliku, CUstGry* ustGry = nullptr, std::filesystem::path folder = {});
+    CStatRec(const CStatRec&) = delete;
+    CStatRec& operator=(const CStatRec&) = delete;
+
+    // Starts counting a game played with these settings and restarts the idle timer.
+    void BeginGame(CUstGry& settings);
+    // The child did something: the idle timer starts again (only while the game is counted).
+    void NoteActivity();
+    void AddHint() { ++Pomoc; }
+    void AddCorrect() { ++Dobre; }
+    void AddWrong() { ++Zle; }
+    // Takes the end time and the duration in whole seconds.
+    void EndGame();
+    // Appends the game's record when the game is still counted; a file that cannot be opened or
+    // written loses the record silently. Returns true when a record was appended.
+    bool WriteRecord(bool completed);
+
+    std::string TimeText() const;     // "2 min 5 s"
+    std::string HintsText() const;    // the counters in decimal
+    std::string CorrectText() const;
+    std::string WrongText() const;
+    // 1 (at most 0.4 right per wrong), 2 (wrong at least 0.6 of right) or 4.
+    int Rating() const;
+
+    const std::filesystem::path& FilePath() const { return path_; }
+    // The record WriteRecord would append now (settings read from UstGry at this moment).
+    Record EncodeRecord() const;
+
+    plat::Timer Timer;
+    int32_t NrPliku;
+    bool Liczona = false;
+    int32_t IdGry = 0;
+    CUstGry* UstGry = nullptr;  // borrowed: the running game's settings, none before the first
+    int32_t Czas = 0;
+    uint16_t Ukonczona = 0;
+    plat::SystemTime Poczatek;  // wall time, UTC, as stored
+    plat::SystemTime Koniec;
+    int32_t Pomoc = 0;
+    int32_t Dobre = 0;
+    int32_t Zle = 0;
+
+private:
+    void OnIdle();
+    void CreateFileWithHeader();
+
+    std::filesystem::path path_;
+    // Monotonic start of the game: the duration never depends on changes of the wall clock.
+    std::optional<int64_t> startMs_;
+};
+
+// The rating for C right and W wrong answers, compared exactly in integers.
+int RatingFor(int32_t correct, int32_t wrong);
+
+// The 16-byte date-time record: eight little-endian 16-bit fields, year first.
+std::array<uint8_t, 16> EncodeSystemTime(const plat::SystemTime& t);
