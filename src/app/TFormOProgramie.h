@@ -1,0 +1,67 @@
+// The about form: a full-screen picture with the program's version, the rights line, contact
+// details with a web and an e-mail link, the authors, a logo and a stop button. Esc closes it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gfx/controls/CPrzyciskP.h"
+#include "platform/Action.h"
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+
+class TFormOProgramie : public plat::Form {
+public:
+    static constexpr const char* kVersion = "Mowiaki 1.0";
+    static constexpr const char* kWebAddress = "https://mowiaki.example.org";
+    static constexpr const char* kMailAddress = "kontakt@mowiaki.example.org";
+    // A fixed subject naming the program; only constants ever reach the desktop handler.
+    static constexpr const char* kMailTo = "mailto:kontakt@mowiaki.example.org?subject=Mowiaki%201.0";
+
+    // Covers the screen with the background of the graphics set in use. A missing background
+    // leaves it black; a missing logo or any other failure raises CBlad code 1.
+    TFormOProgramie();
+    ~TFormOProgramie() override;
+
+    // Opens the web address (Label11Click) or a new e-mail (Label12Click).
+    void Label11Click();
+    void Label12Click();
+    // Hands an address to the desktop; tests replace it to watch what would open.
+    std::function<bool(const std::string&)> OpenAddress;
+
+    plat::Action A_Stop;
+
+    plat::Label& LabelVer() { return *labelVer_; }
+    plat::Label& LabelPrawa1() { return *labelPrawa1_; }
+    plat::Label& LabelPrawa2() { return *labelPrawa2_; }
+    plat::Label& LabelISBN() { return *labelIsbn_; }
+    plat::Label& LabelKontakt() { return *labelKontakt_; }
+    // n from 1 to 7: the publisher's name, address and telephones (1 to 5), web (6), e-mail (7).
+    plat::Label& LabelF(int n) { return *labelF_.at(n - 1); }
+    plat::Label& LabelAut() { return *labelAut_; }
+    plat::Label& LabelAutList() { return *labelAutList_; }
+    plat::Image& imgLogo() { return *logo_; }
+    CPrzyciskP& StopButton() { return *stopButton_; }
+
+private:
+    void A_StopExecute();
+    void BuildLabels();
+    void Layout();
+    void CoverScreen();
+
+    plat::Bitmap background_;
+    std::unique_ptr<plat::Image> logo_;
+    std::unique_ptr<plat::Label> labelVer_;
+    std::unique_ptr<plat::Label> labelPrawa1_;
+    std::unique_ptr<plat::Label> labelPrawa2_;
+    std::unique_ptr<plat::Label> labelIsbn_;
+    std::unique_ptr<plat::Label> labelKontakt_;
+    std::array<std::unique_ptr<plat::Label>, 7> labelF_;
+    std::unique_ptr<plat::Label> labelAut_;
+    std::unique_ptr<plat::Label> labelAutList_;
+    std::unique_ptr<CPrzyciskP> stopButton_;
+};
