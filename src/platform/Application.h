@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -127,10 +128,14 @@ public:
     TimerQueue& Timers() { return *timers_; }
 
 private:
+    friend class Form;
     bool DispatchOne(bool includeInput);
     void DispatchInput(const struct InputEvent& event);
     void WaitOnClock(int64_t ms);
     void Idle();
+    bool HasPendingWork() const;
+    void RunPollers();
+    void UpdateCursor();
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Bitmap> screen_;
@@ -142,11 +147,12 @@ private:
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     bool autoAnswerBoxes_ = false;
-    std::vector<std::function<void()>> posted_;
+    std::deque<std::function<void()>> posted_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
     std::vector<MessageBoxRecord> messageBoxLog_;
     Application* previous_ = nullptr;
+    Cursor shownCursor_ = Cursor::Default;
 };
 
 // The current application; only valid while one exists.

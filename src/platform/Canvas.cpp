@@ -150,7 +150,21 @@ void Canvas::FillSpan(int ty, int x0, int x1, Colour c) {
     const uint8_t bgr[3] = {static_cast<uint8_t>(BlueOf(c)), static_cast<uint8_t>(GreenOf(c)),
                             static_cast<uint8_t>(RedOf(c))};
     uint8_t* row = target_->ScanLine(ty);
-    for (int x = x0; x < x1; ++x) io.Write(row + x * io.bpp, bgr, CopyMode::Copy);
+    if (io.format == PixelFormat::Grey8) {
+        std::memset(row + x0, bgr[0], static_cast<size_t>(x1 - x0));
+        return;
+    }
+    // One pixel written, then copied over the span in doubling blocks.
+    uint8_t* start = row + x0 * io.bpp;
+    io.Write(start, bgr, CopyMode::Copy);
+    if (io.bpp == 4) start[3] = 0;
+    const size_t total = static_cast<size_t>(x1 - x0) * io.bpp;
+    size_t done = io.bpp;
+    while (done < total) {
+        const size_t n = std::min(done, total - done);
+        std::memcpy(start + done, start, n);
+        done += n;
+    }
 }
 
 void Canvas::FillRect(const Rect& r) {
@@ -300,6 +314,70 @@ void Canvas::SetPixel(int x, int y, Colour c) {
     const Rect t = TargetClip(Rect::FromSize(x, y, 1, 1));
     if (t.IsEmpty()) return;
     FillSpan(t.Top, t.Left, t.Right, c);
+}
+
+void Canvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
+    if (bitmap.Empty() || dest.IsEmpty()) return;
+    const Rect d = TargetClip(dest);
+    if (d.IsEmpty()) return;
+    const PixelIo dio(*target_), sio(bitmap);
+    const int dw = dest.Width(), dh = dest.Height();
+    uint8_t bgr[3];
+    for (int ty = d.Top; ty < d.Bottom; ++ty) {
+        int x0 = d.Left, x1 = d.Right;
+        NarrowToShape(shape_, origin_, ty, x0, x1);
+        const int sy = static_cast<int>(static_cast<int64_t>(ty - origin_.Y - dest.Top) * bitmap.Height() / dh);
+        const uint8_t* srow = bitmap.ScanLine(sy);
+        uint8_t* drow = target_->ScanLine(ty);
+        for (int tx = x0; tx < x1; ++tx) {
+            const int sx = static_cast<int>(static_cast<int64_t>(tx - origin_.X - dest.Left) * bitmap.Width() / dw);
+            sio.Read(srow + sx * sio.bpp, bgr);
+            dio.Write(drow + tx * dio.bpp, bgr, CopyMode::Copy);
+        }
+    }
+}
+
+void Canvas::DrawTransparent(int x, int y, const Bitmap& bitmap, Colour transparent) {
+    const Rect d = TargetClip(Rect::FromSize(x, y, bitmap.Width(), bitmap.Height()));
+    if (d.IsEmpty()) return;
+    const PixelIo dio(*target_), sio(bitmap);
+    const uint8_t key[3] = {static_cast<uint8_t>(BlueOf(transparent)), static_cast<uint8_t>(GreenOf(transparent)),
+                            static_cast<uint8_t>(RedOf(transparent))};
+    uint8_t bgr[3];
+    for (int ty = d.Top; ty < d.Bottom; ++ty) {
+        int x0 = d.Left, x1 = d.Right;
+        NarrowToShape(shape_, origin_, ty, x0, x1);
+        const uint8_t* srow = bitmap.ScanLine(ty - origin_.Y - y);
+        uint8_t* drow = target_->ScanLine(ty);
+        for (int tx = x0; tx < x1; ++tx) {
+            sio.Read(srow + (tx - origin_.X - x) * sio.bpp, bgr);
+            if (bgr[0] == key[0] && bgr[1] == key[1] && bgr[2] == key[2]) continue;
+            dio.Write(drow + tx * dio.bpp, bgr, CopyMode::Copy);
+        }
+    }
+}
+
+void Canvas::DrawAlphaMask(int x, int y, const uint8_t* alpha, int width, int height, int pitch,
+                           Colour colour) {
+    const Rect d = TargetClip(Rect::FromSize(x, y, width, height));
+    if (d.IsEmpty() || !alpha) return;
+    const PixelIo io(*target_);
+    const int ink[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+    uint8_t bgr[3];
+    for (int ty = d.Top; ty < d.Bottom; ++ty) {
+        int x0 = d.Left, x1 = d.Right;
+        NarrowToShape(shape_, origin_, ty, x0, x1);
+        const uint8_t* arow = alpha + static_cast<size_t>(ty - origin_.Y - y) * pitch;
+        uint8_t* drow = target_->ScanLine(ty);
+        for (int tx = x0; tx < x1; ++tx) {
+            const int a = arow[tx - origin_.X - x];
+            if (a == 0) continue;
+            uint8_t* p = drow + tx * io.bpp;
+            io.Read(p, bgr);
+            for (int i = 0; i < 3; ++i) bgr[i] = static_cast<uint8_t>((ink[i] * a + bgr[i] * (255 - a) + 127) / 255);
+            io.Write(p, bgr, CopyMode::Copy);
+        }
+    }
 }
 
 }  // namespace plat

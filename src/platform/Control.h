@@ -13,6 +13,7 @@
 
 namespace plat {
 
+class Application;
 class Form;
 
 class Control : public MessageReceiver {
@@ -97,7 +98,8 @@ private:
     friend class Form;
     friend class InputRouter;
     void Detach() { form_ = nullptr; }
-    void PaintWith(Canvas& formCanvas, const Rect& formClip, Message& message);
+    void PaintWith(Canvas& formCanvas, const Rect& formClip);
+    Application* App() const;
 
     Form* form_;
     Rect bounds_;

@@ -17,6 +17,7 @@
 
 namespace plat {
 
+class Application;
 class Control;
 
 // Modal results as the framework numbers them.
@@ -152,8 +153,8 @@ private:
     void PaintNow();
     void SetPaintClip(const std::optional<Rect>& clip);
     void ResizeSurface();
-    void DoMouseButton(Message& message, bool down);
-    void DoKey(Message& message);
+    void PaintControls(const Rect& formRect);
+    void DoMouseButton(Message& message);
 
     std::string caption_;
     Rect bounds_;
@@ -169,6 +170,8 @@ private:
     bool painting_ = false;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;
+    bool clicked_ = false;
+    Application* app_ = nullptr;  // the application the form registered with
 };
 
 }  // namespace plat

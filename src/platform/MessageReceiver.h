@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/Message.h"
 
@@ -25,6 +26,13 @@ public:
     }
     // The default handling, which the initial WindowProc calls.
     virtual void WndProc(Message& message) = 0;
+
+    // Expires when the receiver is destroyed; lets a caller notice that a handler it ran
+    // destroyed the receiver.
+    std::weak_ptr<const bool> Life() const { return alive_; }
+
+private:
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace plat

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -52,6 +54,13 @@ private:
     std::string error_;
     Application* app_ = nullptr;
     int pollerId_ = 0;
+    // Peers accepted whose request has not fully arrived yet.
+    struct Peer {
+        int fd;
+        std::string received;
+        int64_t deadlineMs;
+    };
+    std::vector<Peer> pending_;
 };
 
 }  // namespace plat

@@ -7,7 +7,8 @@
 
 namespace plat {
 
-// Unicode code point of a Windows-1250 byte; 0xFFFD for the five undefined bytes.
+// Unicode code point of a Windows-1250 byte; the five bytes the code page leaves undefined give
+// the C1 control of the same number, as Windows does, so that every byte round-trips.
 char32_t Cp1250ToUnicode(unsigned char byte);
 // Windows-1250 byte of a code point, or -1 when the code page has none.
 int UnicodeToCp1250(char32_t codePoint);

@@ -1,0 +1,373 @@
+#include "platform/Form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Control.h"
+#include "platform/InputRouter.h"
+#include "platform/WindowManager.h"
+
+namespace plat {
+
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                std::max(a.Bottom, b.Bottom)};
+}
+
+template <typename F, typename... Args>
+void Raise(const F& event, Args&&... args) {
+    if (!event) return;
+    const F copy = event;  // the handler may replace the event it runs from
+    copy(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+Form::Form() {
+    Application* app = Application::Current();
+    if (!app) throw std::logic_error("a form needs an application");
+    app_ = app;
+    bounds_ = Rect{0, 0, 320, 240};
+    surface_ = std::make_unique<Bitmap>(bounds_.Width(), bounds_.Height(), PixelFormat::Bgr24);
+    canvas_ = std::make_unique<Canvas>(*surface_, Point{}, ClientRect(), nullptr);
+    app_->Windows().Register(*this);
+}
+
+Form::~Form() {
+    for (Control* c : controls_) c->Detach();
+    if (!app_) return;
+    app_->Input().Forget(*this);
+    app_->Windows().Unregister(*this);
+    if (app_->mainForm_ == this) app_->mainForm_ = nullptr;
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    const Rect old = bounds_;
+    const Rect next = Rect::FromSize(left, top, width, height);
+    if (next == old) return;
+    bounds_ = next;
+    const bool resized = old.Width() != width || old.Height() != height;
+    if (resized) ResizeSurface();
+    if (visible_ && app_) {
+        app_->Windows().InvalidateBeneath(this, old);
+        if (resized) Invalidate();
+    }
+    if (resized) Raise(OnResize);
+}
+
+void Form::ResizeSurface() {
+    surface_->GetCanvas().BrushColour = color_;
+    surface_->SetSize(Width(), Height());
+    SetPaintClip(paintClip_);
+}
+
+void Form::CenterOnScreen() {
+    if (!app_) return;
+    const Size s = app_->ScreenSize();
+    SetBounds((s.Width - Width()) / 2, (s.Height - Height()) / 2, Width(), Height());
+}
+
+void Form::SetColor(Colour colour) {
+    color_ = colour;
+    Invalidate();
+}
+
+void Form::SetShape(const Region& shape) {
+    shape_ = shape;
+    SetPaintClip(paintClip_);
+    if (visible_ && app_) {
+        app_->Windows().InvalidateBeneath(this, bounds_);
+        Invalidate();
+    }
+}
+
+void Form::ClearShape() {
+    shape_.reset();
+    SetPaintClip(paintClip_);
+    Invalidate();
+}
+
+bool Form::HitTest(int x, int y) const {
+    if (!ClientRect().Contains(x, y)) return false;
+    return !shape_ || shape_->Contains(x, y);
+}
+
+void Form::SetPaintClip(const std::optional<Rect>& clip) {
+    paintClip_ = clip;
+    const Rect r = clip ? clip->Intersect(ClientRect()) : ClientRect();
+    canvas_->Retarget(Point{}, r, shape_ ? &*shape_ : nullptr);
+}
+
+void Form::Show() {
+    if (visible_) {
+        BringToFront();
+        return;
+    }
+    visible_ = true;
+    auto life = Life();
+    // As the framework does, OnShow runs before the window appears on the screen.
+    Raise(OnShow);
+    if (life.expired() || !visible_) return;
+    invalid_ = ClientRect();
+    if (app_) app_->Windows().Shown(*this);
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    invalid_ = Rect{};
+    if (app_) {
+        app_->Input().Forget(*this);
+        app_->Windows().Hidden(*this);
+    }
+    Raise(OnHide);
+}
+
+void Form::Close() {
+    if (modal_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        return;
+    }
+    bool canClose = true;
+    Raise(OnCloseQuery, canClose);
+    if (!canClose) return;
+    CloseAction action = CloseAction::Hide;
+    auto life = Life();
+    Raise(OnClose, action);
+    if (life.expired() || action == CloseAction::None) return;
+    Hide();
+    if (app_ && app_->MainForm() == this) app_->Terminate();
+}
+
+int Form::ShowModal() {
+    if (modal_ || !app_) return mrNone;
+    Application& app = *app_;
+    modalResult_ = mrNone;
+    modal_ = true;
+    app.Windows().PushModal(*this);
+    Show();
+    auto life = Life();
+    while (true) {
+        app.HandleMessage();
+        if (life.expired()) return mrCancel;
+        if (app.Terminated() && modalResult_ == mrNone) modalResult_ = mrCancel;
+        if (modalResult_ == mrNone) continue;
+        // Closing the modal form may be refused, unless the whole application is ending.
+        bool canClose = true;
+        Raise(OnCloseQuery, canClose);
+        if (life.expired()) return mrCancel;
+        CloseAction action = CloseAction::Hide;
+        if (canClose) Raise(OnClose, action);
+        if (life.expired()) return mrCancel;
+        if ((!canClose || action == CloseAction::None) && !app.Terminated()) {
+            modalResult_ = mrNone;
+            continue;
+        }
+        break;
+    }
+    modal_ = false;
+    app.Windows().PopModal(*this);
+    Hide();
+    return modalResult_;
+}
+
+void Form::BringToFront() {
+    if (visible_ && app_) app_->Windows().Raise(*this);
+}
+
+bool Form::Active() const { return app_ && app_->ActiveForm() == this; }
+
+void Form::Invalidate() { InvalidateRect(ClientRect()); }
+
+void Form::InvalidateRect(const Rect& formRect) {
+    if (!visible_) return;
+    invalid_ = Union(invalid_, formRect.Intersect(ClientRect()));
+}
+
+void Form::Update() {
+    if (visible_ && !painting_ && !invalid_.IsEmpty()) PaintNow();
+}
+
+void Form::BeginDrag() {
+    if (app_) app_->Input().BeginDrag(*this);
+}
+
+void Form::SetActiveControl(Control* control) {
+    if (control == activeControl_) return;
+    if (control && (control->form_ != this || !control->CanFocus())) return;
+    Control* old = activeControl_;
+    activeControl_ = control;
+    if (old) {
+        Message m = Message::Of(MessageType::KillFocus);
+        old->Perform(m);
+    }
+    if (control && activeControl_ == control) {
+        Message m = Message::Of(MessageType::SetFocus);
+        control->Perform(m);
+    }
+}
+
+void Form::AddControl(Control& control) { controls_.push_back(&control); }
+
+void Form::RemoveControl(Control& control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+    if (activeControl_ == &control) activeControl_ = nullptr;
+}
+
+void Form::RaiseControl(Control& control, bool toFront) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+    if (toFront)
+        controls_.push_back(&control);
+    else
+        controls_.insert(controls_.begin(), &control);
+}
+
+void Form::PaintNow() {
+    const Rect r = invalid_;
+    invalid_ = Rect{};
+    if (r.IsEmpty()) return;
+    painting_ = true;
+    SetPaintClip(r);
+    auto life = Life();
+    Message erase = Message::Of(MessageType::EraseBackground);
+    erase.PaintCanvas = canvas_.get();
+    erase.PaintRect = r;
+    Perform(erase);
+    if (life.expired()) return;
+    Message paint = Message::Of(MessageType::Paint);
+    paint.PaintCanvas = canvas_.get();
+    paint.PaintRect = r;
+    Perform(paint);
+    if (life.expired()) return;
+    SetPaintClip(std::nullopt);
+    painting_ = false;
+}
+
+void Form::PaintControls(const Rect& formRect) {
+    // A control's paint may hide or destroy controls, so walk a copy and skip the departed.
+    const std::vector<Control*> controls = controls_;
+    for (Control* c : controls) {
+        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end()) continue;
+        if (!c->Visible() || c->BoundsRect().Intersect(formRect).IsEmpty()) continue;
+        c->PaintWith(*canvas_, formRect);
+    }
+}
+
+void Form::WndProc(Message& m) {
+    switch (m.Type) {
+        case MessageType::EraseBackground: {
+            bool handled = false;
+            Raise(OnEraseBackground, *m.PaintCanvas, handled);
+            if (handled) break;
+            // The window class brush, not the canvas brush, erases a window.
+            Canvas& c = *m.PaintCanvas;
+            const Colour colour = c.BrushColour;
+            const BrushStyle style = c.Brush;
+            const Bitmap* pattern = c.BrushPattern;
+            c.BrushColour = color_;
+            c.Brush = BrushStyle::Solid;
+            c.BrushPattern = nullptr;
+            c.FillRect(m.PaintRect);
+            c.BrushColour = colour;
+            c.Brush = style;
+            c.BrushPattern = pattern;
+            break;
+        }
+        case MessageType::Paint: {
+            auto life = Life();
+            Raise(OnPaint);
+            if (!life.expired()) PaintControls(m.PaintRect);
+            break;
+        }
+        case MessageType::LButtonDown:
+        case MessageType::LButtonUp:
+        case MessageType::LButtonDblClk:
+        case MessageType::RButtonDown:
+        case MessageType::RButtonUp:
+        case MessageType::RButtonDblClk:
+        case MessageType::MButtonDown:
+        case MessageType::MButtonUp:
+            DoMouseButton(m);
+            break;
+        case MessageType::MouseMove:
+            Raise(OnMouseMove, m.Shift, m.X, m.Y);
+            break;
+        case MessageType::MouseWheel: {
+            bool handled = false;
+            const Point p{m.X, m.Y};
+            Raise(OnMouseWheel, m.Shift, m.WheelDelta, p, handled);
+            if (!handled) {
+                if (m.WheelDelta > 0)
+                    Raise(OnMouseWheelUp, m.Shift, p, handled);
+                else if (m.WheelDelta < 0)
+                    Raise(OnMouseWheelDown, m.Shift, p, handled);
+            }
+            m.Handled = handled;
+            break;
+        }
+        case MessageType::KeyDown:
+        case MessageType::KeyUp: {
+            int key = m.Key;
+            Raise(m.Type == MessageType::KeyDown ? OnKeyDown : OnKeyUp, key, m.Shift);
+            m.Key = key;
+            break;
+        }
+        case MessageType::Char: {
+            char32_t key = static_cast<char32_t>(m.Key);
+            Raise(OnKeyPress, key);
+            m.Key = static_cast<int>(key);
+            break;
+        }
+        case MessageType::CancelMode:
+            clicked_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void Form::DoMouseButton(Message& m) {
+    auto life = Life();
+    switch (m.Type) {
+        case MessageType::LButtonDown:
+            clicked_ = true;
+            Raise(OnMouseDown, MouseButton::Left, m.Shift, m.X, m.Y);
+            break;
+        case MessageType::LButtonDblClk:
+            clicked_ = false;
+            Raise(OnDblClick);
+            if (!life.expired()) Raise(OnMouseDown, MouseButton::Left, m.Shift | ssDouble, m.X, m.Y);
+            break;
+        case MessageType::LButtonUp: {
+            const bool wasClicked = clicked_;
+            clicked_ = false;
+            if (wasClicked && ClientRect().Contains(m.X, m.Y)) Raise(OnClick);
+            if (!life.expired()) Raise(OnMouseUp, MouseButton::Left, m.Shift, m.X, m.Y);
+            break;
+        }
+        case MessageType::RButtonDown:
+        case MessageType::RButtonDblClk:
+            Raise(OnMouseDown, MouseButton::Right, m.Shift, m.X, m.Y);
+            break;
+        case MessageType::RButtonUp:
+            Raise(OnMouseUp, MouseButton::Right, m.Shift, m.X, m.Y);
+            break;
+        case MessageType::MButtonDown:
+            Raise(OnMouseDown, MouseButton::Middle, m.Shift, m.X, m.Y);
+            break;
+        case MessageType::MButtonUp:
+            Raise(OnMouseUp, MouseButton::Middle, m.Shift, m.X, m.Y);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,133 @@
+#include "platform/WindowManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Form.h"
+
+namespace plat {
+
+namespace {
+void Erase(std::vector<Form*>& v, const Form* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+}  // namespace
+
+void WindowManager::Register(Form& form) { forms_.push_back(&form); }
+
+void WindowManager::Unregister(Form& form) {
+    const bool wasShown = StackIndex(form) >= 0;
+    Erase(forms_, &form);
+    Erase(stack_, &form);
+    Erase(modal_, &form);
+    if (active_ == &form) active_ = nullptr;
+    if (wasShown) {
+        InvalidateBeneath(nullptr, form.BoundsRect());
+        UpdateActivation();
+    }
+}
+
+int WindowManager::StackIndex(const Form& form) const {
+    for (size_t i = 0; i < stack_.size(); ++i)
+        if (stack_[i] == &form) return static_cast<int>(i);
+    return -1;
+}
+
+void WindowManager::Shown(Form& form) {
+    Erase(stack_, &form);
+    stack_.push_back(&form);
+    UpdateActivation();
+}
+
+void WindowManager::Hidden(Form& form) {
+    if (StackIndex(form) < 0) return;
+    Erase(stack_, &form);
+    InvalidateBeneath(nullptr, form.BoundsRect());
+    UpdateActivation();
+}
+
+void WindowManager::Raise(Form& form) {
+    if (StackIndex(form) < 0 || stack_.back() == &form) return;
+    Erase(stack_, &form);
+    stack_.push_back(&form);
+    form.Invalidate();
+    UpdateActivation();
+}
+
+void WindowManager::InvalidateBeneath(const Form* above, const Rect& screenRect) {
+    for (Form* f : stack_) {
+        if (f == above) break;
+        const Rect r = screenRect.Intersect(f->BoundsRect());
+        if (!r.IsEmpty()) f->InvalidateRect(r.Offset(-f->Left(), -f->Top()));
+    }
+}
+
+void WindowManager::UpdateActivation() {
+    // Activation handlers may show or hide forms; the outermost call settles the final state.
+    if (activating_) return;
+    activating_ = true;
+    for (int guard = 0; guard < 8; ++guard) {
+        Form* top = stack_.empty() ? nullptr : stack_.back();
+        if (top == active_) break;
+        Form* old = active_;
+        active_ = top;
+        if (old && old->OnDeactivate) old->OnDeactivate();
+        if (top && active_ == top && top->OnActivate) top->OnActivate();
+    }
+    activating_ = false;
+}
+
+void WindowManager::PopModal(Form& form) { Erase(modal_, &form); }
+
+bool WindowManager::AcceptsInput(const Form& form) const {
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it) {
+        const int m = StackIndex(**it);
+        if (m < 0) continue;  // a modal form that is not shown blocks nothing
+        return StackIndex(form) >= m;
+    }
+    return true;
+}
+
+Form* WindowManager::FormAt(int x, int y) const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+        if ((*it)->HitTest(x - (*it)->Left(), y - (*it)->Top())) return *it;
+    return nullptr;
+}
+
+bool WindowManager::PaintPending() {
+    bool painted = false;
+    // A paint handler may show or hide forms, so walk a copy.
+    const std::vector<Form*> stack = stack_;
+    for (Form* f : stack) {
+        if (StackIndex(*f) < 0 || f->invalid_.IsEmpty() || f->painting_) continue;
+        f->PaintNow();
+        painted = true;
+    }
+    return painted;
+}
+
+void WindowManager::Compose(Bitmap& screen) const {
+    for (int y = 0; y < screen.Height(); ++y) std::memset(screen.ScanLine(y), 0, static_cast<size_t>(screen.Width()) * screen.BytesPerPixel());
+    const Rect screenRect{0, 0, screen.Width(), screen.Height()};
+    const int bpp = screen.BytesPerPixel();
+    for (const Form* f : stack_) {
+        const Bitmap& surface = f->Surface();
+        const Rect r = f->BoundsRect().Intersect(screenRect).Intersect(
+            Rect::FromSize(f->Left(), f->Top(), surface.Width(), surface.Height()));
+        if (r.IsEmpty() || surface.Format() != screen.Format()) continue;
+        const Region* shape = f->Shape();
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            int x0 = r.Left, x1 = r.Right;
+            if (shape) {
+                const int fy = y - f->Top();
+                if (fy < shape->Bounds.Top || fy >= shape->Bounds.Bottom) continue;
+                const auto& span = shape->Spans[fy - shape->Bounds.Top];
+                x0 = std::max(x0, f->Left() + shape->Bounds.Left + span.first);
+                x1 = std::min(x1, f->Left() + shape->Bounds.Left + span.second);
+                if (x1 <= x0) continue;
+            }
+            std::memcpy(screen.ScanLine(y) + x0 * bpp, surface.ScanLine(y - f->Top()) + (x0 - f->Left()) * bpp,
+                        static_cast<size_t>(x1 - x0) * bpp);
+        }
+    }
+}
+
+}  // namespace plat
