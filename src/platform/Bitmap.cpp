@@ -74,12 +74,12 @@ void Bitmap::SetSize(int width, int height) {
     const int oldW = width_, oldH = height_, oldStride = stride_;
     Allocate(width, height, format_);
     const int bpp = BytesPerPixel();
-    if (height_ > 0) {
+    if (height_ > 0 && width_ > 0) {
         uint8_t* first = ScanLine(0);
         for (int x = 0; x < width_; ++x) WritePixel(first + x * bpp, format_, fill);
         for (int y = 1; y < height_; ++y) std::memcpy(ScanLine(y), first, static_cast<size_t>(width_) * bpp);
     }
-    const int keepW = std::min(oldW, width_), keepH = std::min(oldH, height_);
+    const int keepW = std::min(oldW, width_), keepH = keepW > 0 ? std::min(oldH, height_) : 0;
     for (int y = 0; y < keepH; ++y)
         std::memcpy(ScanLine(y), old.data() + static_cast<size_t>(y) * oldStride,
                     static_cast<size_t>(keepW) * bpp);
