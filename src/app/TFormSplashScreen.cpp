@@ -1,0 +1,68 @@
+#include "app/TFormSplashScreen.h"
+
+#include <filesystem>
+
+#include "gfx/Jpeg.h"
+
+namespace {
+
+std::unique_ptr<plat::Label> MakeLabel(plat::Form& owner, int left, int top, const plat::Font& font) {
+    auto label = std::make_unique<plat::Label>(owner);
+    label->SetTransparent(true);
+    label->SetFont(font);
+    label->SetLeft(left);
+    label->SetTop(top);
+    label->Hide();
+    return label;
+}
+
+}  // namespace
+
+TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>()) {
+    SetCaption(kCaption);
+    SetColor(plat::kLime);
+    SetBounds(0, 0, kDefaultWidth, kDefaultHeight);
+
+    plat::Font errorFont;
+    errorFont.Height = 13;
+    errorFont.Bold = true;
+    errorFont.Color = plat::kRed;
+    lbBladTekst = MakeLabel(*this, 8, 8, errorFont);
+    lbBladTekst->SetCaption("Brak zasobów!");
+
+    plat::Font titleFont;
+    titleFont.Height = 29;
+    lbTytul = MakeLabel(*this, 0, 32, titleFont);
+    lbTytul->SetAutoSize(false);
+    lbTytul->SetAlignment(plat::Alignment::Center);
+    lbTytul->SetBounds(0, 32, 601, 41);
+
+    // A picture that cannot be decoded counts as missing: the splash is never an error.
+    std::error_code ec;
+    if (std::filesystem::exists(kPicturePath, ec) && DecodeJpegFile(kPicturePath, *picture_))
+        SetBounds(0, 0, picture_->Width(), picture_->Height());
+    CenterOnScreen();
+
+    if (!HasPicture()) {
+        lbBladTekst->Show();
+        lbTytul->SetCaption("Mowiaki");
+        lbTytul->Show();
+    }
+    OnPaint = [this] { FormPaint(); };
+    OnEraseBackground = [this](plat::Canvas& canvas, bool& handled) { FormEraseBackground(canvas, handled); };
+}
+
+TFormSplashScreen::~TFormSplashScreen() = default;
+
+void TFormSplashScreen::FormPaint() {
+    if (!HasPicture()) return;
+    plat::Canvas& canvas = GetCanvas();
+    canvas.Mode = plat::CopyMode::Copy;
+    canvas.Draw(0, 0, *picture_);
+}
+
+// With a picture the whole window is the picture, so erasing first would only flicker; without
+// one the lime fill is what shows behind the labels.
+void TFormSplashScreen::FormEraseBackground(plat::Canvas&, bool& handled) {
+    handled = !lbBladTekst->Visible();
+}
