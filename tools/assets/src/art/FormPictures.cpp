@@ -116,8 +116,8 @@ void CardBack(Studio& studio) {
 
 void PleaseWait(Studio& studio) {
     Screen s(studio, 320, 120, 1.0);
-    s.Svg(SoftShadowRect(14, 12, 290, 92, 30, 12) +
-          Rect(14, 12, 290, 92, "#fff6d6", 30, "stroke=\"#f0a040\" stroke-width=\"4\""));
+    s.Svg(SoftShadowRect(20, 14, 280, 84, 30, 6) +
+          Rect(20, 14, 280, 84, "#fff6d6", 30, "stroke=\"#f0a040\" stroke-width=\"4\""));
     s.Icon("hourglass-not-done", 30, 28, 60, 60);
     s.TextCentred(TextStyle{FontFace::Comic, 34, 0x8A4B12}, 196, 58, "Proszę czekać…");
     studio.Out.SpritePair("Data/Intf/Spec/mKom_pc_B.xji", "Data/Intf/Spec/mKom_pc_W.xji", s.Pic(), kBothSets);

@@ -70,8 +70,11 @@ void OddOneOut(Studio& studio, const GraphicsSet& set) {
     const int fw = set.Pick(282, 364), fh = set.Pick(212, 274);
     const int wx = set.Pick(29, 38), wy = set.Pick(22, 29), ww = set.Pick(224, 288), wh = set.Pick(168, 216);
     Screen frame(studio, fw, fh, 1.0);
-    frame.Svg(SoftShadowRect(4, 3, fw - 10, fh - 10, 18, 8) + LinearGradient("gold", "#ffe08a", "#d8962a") +
-              Rect(4, 3, fw - 10, fh - 10, "url(#gold)", 18, "stroke=\"#9a6a14\" stroke-width=\"3\"") +
+    // A symmetric glow keeps the corners fully clear, so that the sprite's corners are transparent.
+    std::string glow;
+    for (int i = 4; i >= 1; --i) glow += Rect(10 - i, 8 - i, fw - 20 + 2 * i, fh - 16 + 2 * i, "#000000", 18 + i, "fill-opacity=\"0.08\"");
+    frame.Svg(glow + LinearGradient("gold", "#ffe08a", "#d8962a") +
+              Rect(10, 8, fw - 20, fh - 16, "url(#gold)", 18, "stroke=\"#9a6a14\" stroke-width=\"3\"") +
               Rect(wx - 4, wy - 4, ww + 8, wh + 8, "#b07d22", 10) + Rect(wx, wy, ww, wh, "#ffffff", 8));
     studio.Out.SpritePair("Data/Intf/Spec/" + set.Prefix + "ZoomExB.xji", "Data/Intf/Spec/" + set.Prefix + "ZoomExW.xji",
                           frame.Pic(), set.Mask);
