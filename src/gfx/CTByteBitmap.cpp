@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/CTByteBitmapBlend.h"
+
 namespace {
 
 CTByteBitmap::BeepHook g_beep = nullptr;
@@ -104,24 +106,6 @@ bool CTByteBitmap::ReadPacked(CByteStream& stream) {
     return in == packed.size() && out == total;
 }
 
-namespace {
-
-// One destination row: every colour byte moves from the destination value d towards the colour
-// value c by the weight w (256 keeps d, 1 gives c); the difference is truncated towards c.
-// c + ((d - c) * w) / 256 is exactly that, as integer division truncates towards zero.
-template <int BytesPerPixel>
-void BlendRow(uint8_t* __restrict dst, const uint8_t* __restrict coverage, int count, int opacity1,
-              const int colour[3]) {
-    for (int i = 0; i < count; ++i) {
-        const int w = 256 - ((coverage[i] * opacity1) >> 8);
-        if (w == 256) continue;
-        uint8_t* p = dst + i * BytesPerPixel;
-        for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(colour[k] + ((p[k] - colour[k]) * w) / 256);
-    }
-}
-
-}  // namespace
-
 void CTByteBitmap::DrawInColour(plat::Bitmap& dest, int x, int y, int opacity, const plat::Rect& clip,
                                 plat::Colour colour) const {
     if (dest.Format() == plat::PixelFormat::None) dest.SetPixelFormat(plat::PixelFormat::Bgr24);
@@ -137,17 +121,16 @@ void CTByteBitmap::DrawInColour(plat::Bitmap& dest, int x, int y, int opacity, c
     const int64_t bottom = std::min<int64_t>({static_cast<int64_t>(y) + height_, dest.Height(), clip.Bottom});
     if (left >= right || top >= bottom || pixels_.empty()) return;
 
-    const int opacity1 = std::clamp(opacity, 0, 255) + 1;
-    // Bytes in memory are blue, green, red.
-    const int bgr[3] = {plat::BlueOf(colour), plat::GreenOf(colour), plat::RedOf(colour)};
+    const bytebitmap::SBlendColour blend{plat::BlueOf(colour), plat::GreenOf(colour), plat::RedOf(colour),
+                                         std::clamp(opacity, 0, 255) + 1};
     const int count = static_cast<int>(right - left);
     for (int64_t row = top; row < bottom; ++row) {
         const uint8_t* coverage =
             pixels_.data() + static_cast<size_t>(row - y) * width_ + static_cast<size_t>(left - x);
         uint8_t* dst = dest.ScanLine(static_cast<int>(row));
         if (format == plat::PixelFormat::Bgr24)
-            BlendRow<3>(dst + left * 3, coverage, count, opacity1, bgr);
+            bytebitmap::BlendRow24(dst + left * 3, coverage, count, blend);
         else
-            BlendRow<4>(dst + left * 4, coverage, count, opacity1, bgr);
+            bytebitmap::BlendRow32(dst + left * 4, coverage, count, blend);
     }
 }
