@@ -1,0 +1,191 @@
+#include "menu/CStatRec.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <system_error>
+
+#include "app/CBlad.h"
+#include "app/Feedback.h"
+#include "menu/CUstGry.h"
+#include "platform/Application.h"
+
+namespace {
+
+// An open file descriptor, closed when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    explicit operator bool() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void PutLe16(uint8_t* p, uint16_t v) {
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+void PutLe32(uint8_t* p, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+std::array<uint8_t, CStatRec::kHeaderSize> EncodeHeader(int32_t nrPliku, const plat::SystemTime& created) {
+    std::array<uint8_t, CStatRec::kHeaderSize> header{};
+    PutLe32(header.data(), nrPliku);
+    const auto time = EncodeSystemTime(created);
+    std::copy(time.begin(), time.end(), header.begin() + 4);
+    return header;
+}
+
+// Writes all bytes at the offset; false on any failure or short write.
+bool WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+plat::Clock& AppClock() { return plat::App().GetClock(); }
+
+}  // namespace
+
+std::array<uint8_t, 16> EncodeSystemTime(const plat::SystemTime& t) {
+    std::array<uint8_t, 16> out{};
+    const uint16_t fields[8] = {t.Year, t.Month, t.DayOfWeek, t.Day, t.Hour, t.Minute, t.Second, t.Milliseconds};
+    for (int i = 0; i < 8; ++i) PutLe16(out.data() + 2 * i, fields[i]);
+    return out;
+}
+
+int RatingFor(int32_t correct, int32_t wrong) {
+    const int64_t c = correct;
+    const int64_t w = wrong;
+    if (5 * c <= 2 * w) return 1;
+    if (5 * w >= 3 * c) return 2;
+    return 4;
+}
+
+CStatRec::CStatRec(int32_t nrPliku, CUstGry* ustGry, std::filesystem::path folder)
+    : Timer(kIdleMs, false), NrPliku(nrPliku), UstGry(ustGry) {
+    Timer.OnTimer = [this] { OnIdle(); };
+    path_ = std::move(folder) / ("prgst" + std::to_string(nrPliku) + ".stt");
+    CreateFileWithHeader();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) throw CBlad(CBlad::kStatisticsFile);
+}
+
+void CStatRec::CreateFileWithHeader() {
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec) || ec) return;
+    FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!fd) return;
+    const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
+    // A header that could not be written whole is no file at all: the caller then reports it.
+    if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) ::unlink(path_.c_str());
+}
+
+void CStatRec::BeginGame(CUstGry& settings) {
+    IdGry = settings.Id;
+    UstGry = &settings;
+    Pomoc = Dobre = Zle = Czas = 0;
+    Liczona = true;
+    plat::Clock& clock = AppClock();
+    Poczatek = clock.UtcNow();
+    startMs_ = clock.NowMs();
+    NoteActivity();
+}
+
+void CStatRec::NoteActivity() {
+    if (!Liczona) return;
+    Timer.SetEnabled(false);
+    Timer.SetInterval(kIdleMs);
+    Timer.SetEnabled(true);
+}
+
+void CStatRec::OnIdle() {
+    Timer.SetEnabled(false);
+    Liczona = false;
+}
+
+void CStatRec::EndGame() {
+    plat::Clock& clock = AppClock();
+    Koniec = clock.UtcNow();
+    if (!startMs_) {
+        Czas = 0;
+        return;
+    }
+    const int64_t seconds = (clock.NowMs() - *startMs_) / 1000;
+    Czas = static_cast<int32_t>(std::clamp<int64_t>(seconds, 0, std::numeric_limits<int32_t>::max()));
+}
+
+CStatRec::Record CStatRec::EncodeRecord() const {
+    Record r{};
+    PutLe32(&r[0], IdGry);
+    const auto start = EncodeSystemTime(Poczatek);
+    std::copy(start.begin(), start.end(), r.begin() + 4);
+    PutLe16(&r[20], UstGry ? static_cast<uint16_t>(UstGry->Poziom) : 0);
+    PutLe16(&r[22], UstGry ? UstGry->Gloski : 0);
+    PutLe16(&r[24], UstGry ? UstGry->Pozycja : 0);
+    PutLe32(&r[26], Czas);
+    PutLe16(&r[30], Ukonczona);
+    PutLe32(&r[32], Pomoc);
+    PutLe32(&r[36], Dobre);
+    PutLe32(&r[40], Zle);
+    return r;
+}
+
+bool CStatRec::WriteRecord(bool completed) {
+    if (!Liczona) return false;
+    Ukonczona = completed ? 1 : 0;
+    // Never created here: a file deleted while the program runs stays deleted.
+    FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd) return false;
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+
+    // Every record starts on the 44-byte grid after a whole header: a short header is written
+    // again and a partial record left by an earlier failure is cut off before appending.
+    const off_t size = st.st_size;
+    off_t end = 0;
+    if (size < kHeaderSize) {
+        const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
+        if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) {
+            (void)::ftruncate(fd.Get(), size);
+            return false;
+        }
+        end = kHeaderSize;
+    } else {
+        end = kHeaderSize + (size - kHeaderSize) / kRecordSize * kRecordSize;
+    }
+    if (end != size && ::ftruncate(fd.Get(), end) != 0) return false;
+
+    const Record record = EncodeRecord();
+    if (!WriteAllAt(fd.Get(), record.data(), record.size(), end)) {
+        (void)::ftruncate(fd.Get(), end);
+        return false;
+    }
+    return true;
+}
+
+std::string CStatRec::TimeText() const { return FormatGameTime(Czas); }
+std::string CStatRec::HintsText() const { return std::to_string(Pomoc); }
+std::string CStatRec::CorrectText() const { return std::to_string(Dobre); }
+std::string CStatRec::WrongText() const { return std::to_string(Zle); }
+int CStatRec::Rating() const { return RatingFor(Dobre, Zle); }
