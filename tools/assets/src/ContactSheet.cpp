@@ -1,7 +1,11 @@
 #include "ContactSheet.h"
 
+#include <png.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "Colours.h"
 #include "Picture.h"
@@ -56,6 +60,41 @@ void Chequer(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
+// The sheets are big and only for people to look at: fast, light compression.
+void WritePng(cairo_surface_t* sheet, const std::filesystem::path& path) {
+    cairo_surface_flush(sheet);
+    const int width = cairo_image_surface_get_width(sheet), height = cairo_image_surface_get_height(sheet);
+    const int stride = cairo_image_surface_get_stride(sheet);
+    const unsigned char* data = cairo_image_surface_get_data(sheet);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = static_cast<png_byte>(src[x] >> 16);
+            row[3 * x + 1] = static_cast<png_byte>(src[x] >> 8);
+            row[3 * x + 2] = static_cast<png_byte>(src[x]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(file) != 0) throw std::runtime_error("cannot write " + path.string());
+}
+
 }  // namespace
 
 void ContactSheet::Add(const std::string& label, unsigned sets, const plat::Bitmap& bitmap) {
@@ -106,9 +145,13 @@ void ContactSheet::Write(const std::filesystem::path& png, unsigned set, const s
         text.Draw(cr, labelStyle, p.X, p.Y + p.H + 12, p.E->Label);
     }
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(sheet, png.c_str());
+    try {
+        WritePng(sheet, png);
+    } catch (...) {
+        cairo_surface_destroy(sheet);
+        throw;
+    }
     cairo_surface_destroy(sheet);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + png.string());
 }
 
 }  // namespace assets

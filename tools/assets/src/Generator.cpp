@@ -1,10 +1,12 @@
 #include "Generator.h"
 
+#include <future>
+
 #include "FontSetWriter.h"
 #include "GraphicsSet.h"
-#include "Sounds.h"
 #include "IconSet.h"
 #include "PackOutput.h"
+#include "Sounds.h"
 #include "Studio.h"
 #include "art/Art.h"
 
@@ -15,6 +17,8 @@ void Generate(const GeneratorOptions& options) {
     TextPainter text(options.Fonts);
     PackOutput out(options.Out);
     Studio studio{out, icons, text};
+    // The synthesiser runs in other processes while the pictures are drawn here.
+    auto voices = std::async(std::launch::async, SpeakAll, options.Espeak);
 
     MakeWordPictures(studio);
     for (const GraphicsSet* set : {&Set800(), &Set1024()}) {
@@ -29,7 +33,7 @@ void Generate(const GeneratorOptions& options) {
     MakeButtons(studio);
     out.File("Data/Intf/Spec/gafont.tfs",
              BuildFontSet(options.Fonts.Comic, {{"comic21", 21, 24, 4, 19}, {"comic27", 27, 32, 4, 25}}));
-    MakeSounds(out, options.Espeak);
+    for (auto& [path, sound] : voices.get()) out.Sound(path, sound);
 
     for (const auto& [name, source] : options.Licences) out.CopyFile(source, "licenses/" + name);
     out.Finish(text);

@@ -49,21 +49,18 @@ const Line kLines[] = {
 
 }  // namespace
 
-void MakeSounds(PackOutput& out, const std::filesystem::path& espeak) {
-    // Two synthesisers at a time (the machine has two cores); files are written in table order.
-    std::vector<std::future<PcmSound>> pending;
-    for (const Line& line : kLines) {
-        pending.push_back(std::async(std::launch::deferred, [&espeak, line] {
-            return Speak(espeak, line.Text, VoiceSettings{"pl+f3", line.Speed});
-        }));
+std::vector<std::pair<std::string, PcmSound>> SpeakAll(const std::filesystem::path& espeak) {
+    const auto speak = [&espeak](const Line& line) {
+        return Speak(espeak, line.Text, VoiceSettings{"pl+f3", line.Speed});
+    };
+    std::vector<std::pair<std::string, PcmSound>> voices;
+    const size_t count = sizeof kLines / sizeof kLines[0];
+    for (size_t i = 0; i < count; i += 2) {
+        auto second = i + 1 < count ? std::async(std::launch::async, speak, kLines[i + 1]) : std::future<PcmSound>();
+        voices.emplace_back(kLines[i].Path, speak(kLines[i]));
+        if (second.valid()) voices.emplace_back(kLines[i + 1].Path, second.get());
     }
-    for (size_t i = 0; i < pending.size(); i += 2) {
-        auto second = i + 1 < pending.size()
-                          ? std::async(std::launch::async, [&pending, i] { return pending[i + 1].get(); })
-                          : std::future<PcmSound>();
-        out.Sound(kLines[i].Path, pending[i].get());
-        if (second.valid()) out.Sound(kLines[i + 1].Path, second.get());
-    }
+    return voices;
 }
 
 }  // namespace assets

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "PackOutput.h"
+#include "WavFile.h"
 
 namespace assets {
 
-void MakeSounds(PackOutput& out, const std::filesystem::path& espeak);
+// Every voice of the pack with its path, in a fixed order. Runs two synthesisers at a time and
+// touches no file, so it can run while the pictures are drawn.
+std::vector<std::pair<std::string, PcmSound>> SpeakAll(const std::filesystem::path& espeak);
 
 }  // namespace assets
