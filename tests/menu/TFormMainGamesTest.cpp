@@ -1,0 +1,60 @@
+#include "menu/TFormMainGames.h"
+
+#include <gtest/gtest.h>
+
+#include "content/CSlowa.h"
+#include "menu/CUstGry.h"
+
+namespace {
+
+// The catalogue holds five words each of S, SZ and Ś, all at the start of the word.
+struct Case {
+    const char* what;
+    uint16_t gloski;
+    uint16_t pozycja;
+    int16_t poziom;
+    bool scribe, memory, oddOneOut, diver;
+};
+
+TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
+    const Case cases[] = {
+        {"defaults, few", GL_SS, POS_NAGLOS, 1, true, true, true, true},
+        {"defaults, medium", GL_SS, POS_NAGLOS, 2, false, false, true, true},
+        {"defaults, many", GL_SS, POS_NAGLOS, 3, false, false, true, true},
+        {"two phonemes, medium", GL_SS | GL_ZZZ, POS_NAGLOS, 2, false, false, true, true},
+        {"no words for Ź", GL_ZZZ, POS_NAGLOS, 1, false, false, false, false},
+        {"Ś inside words", GL_SS, POS_SRODGLOS, 1, false, false, false, false},
+        {"Ś anywhere", GL_SS, POS_ALL, 1, true, true, true, true},
+        {"SZ has no contrast", GL_SZ, POS_NAGLOS, 1, true, true, false, false},
+        {"S against SZ", GL_S, POS_NAGLOS, 1, true, true, true, true},
+        {"S and Ś, medium", GL_S | GL_SS, POS_NAGLOS, 2, true, true, true, true},
+    };
+    CSlowa slowa;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUstGry ust(CUstGry::kVovore2, "Vovore2");
+        ust.Gloski = c.gloski;
+        ust.Pozycja = c.pozycja;
+        ust.Poziom = c.poziom;
+        EXPECT_EQ(ScribeHasEnoughWords(slowa, ust), c.scribe);
+        EXPECT_EQ(MemoryHasEnoughWords(slowa, ust), c.memory);
+        EXPECT_EQ(OddOneOutCanStart(slowa, ust), c.oddOneOut);
+        EXPECT_EQ(DiverHasEnoughWords(slowa, ust), c.diver);
+        EXPECT_EQ(CatalogueCanFill(1, slowa, ust), c.scribe);
+        EXPECT_EQ(CatalogueCanFill(2, slowa, ust), c.memory);
+        EXPECT_EQ(CatalogueCanFill(3, slowa, ust), c.oddOneOut);
+        EXPECT_EQ(CatalogueCanFill(4, slowa, ust), c.diver);
+        EXPECT_FALSE(CatalogueCanFill(5, slowa, ust));
+    }
+}
+
+TEST(TFormMainGames, MemoryLeavesTheFilteredWordsForTheGame) {
+    CSlowa slowa;
+    CUstGry ust(CUstGry::kVovore2, "Vovore2");
+    ust.Gloski = GL_SS;
+    ust.Pozycja = POS_NAGLOS;
+    ASSERT_TRUE(MemoryHasEnoughWords(slowa, ust));
+    EXPECT_EQ(slowa.FilteredCount(), 5);
+}
+
+}  // namespace
