@@ -1,0 +1,42 @@
+#include "app/TFormReklama.h"
+
+#include <exception>
+
+#include "app/CBlad.h"
+#include "app/CDisplay.h"
+#include "platform/Application.h"
+
+TFormReklama::TFormReklama() try {
+    CoverScreen();
+    const CDisplay& d = Display();
+    d.LoadBackground(background_, d.IsSmallSet() ? "Data/Intf/R2_comm.xji" : "Data/Intf/R3_comm.xji");
+
+    A_Wyjdz.Name = "A_Wyjdz";
+    A_Wyjdz.OnExecute = [this] { A_WyjdzExecute(); };
+    exitButton_ = std::make_unique<CPrzyciskP>(*this, "wyjdz", GetCanvas(), background_.GetCanvas(),
+                                               d.OffsetX + d.Convert(CDisplay::kMode1024, 477),
+                                               d.OffsetY + d.Convert(CDisplay::kMode1024, 659), &A_Wyjdz);
+
+    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    OnPaint = [this] {
+        plat::Canvas& c = GetCanvas();
+        c.Mode = plat::CopyMode::Copy;
+        c.Draw(0, 0, background_);
+    };
+    // Closing folds the window to one pixel; it is unfolded again whenever it is shown.
+    OnShow = [this] { CoverScreen(); };
+    OnClose = [this](plat::CloseAction&) { SetHeight(1); };
+} catch (const CBlad&) {
+    throw;
+} catch (const std::exception&) {
+    throw CBlad(CBlad::kMissingResources);
+}
+
+TFormReklama::~TFormReklama() = default;
+
+void TFormReklama::A_WyjdzExecute() { Close(); }
+
+void TFormReklama::CoverScreen() {
+    const plat::Size s = plat::App().ScreenSize();
+    SetBounds(0, 0, s.Width, s.Height);
+}
