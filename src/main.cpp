@@ -1,2 +1,24 @@
-// Entry point: hands the command line to the start-up sequence.
-int main() { return 0; }
+// Entry point: picks the backend from the command line ("--window WxH" or the full screen) and
+// hands the remaining arguments to the start-up sequence.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "platform/BackendFactory.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    plat::BackendOptions backendOptions;
+    std::string error;
+    if (!plat::ParseBackendOptions(args, backendOptions, &error)) {
+        std::fprintf(stderr, "mowiaki: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<plat::Backend> backend = plat::CreateSdlBackend(backendOptions, &error);
+    if (!backend) {
+        std::fprintf(stderr, "mowiaki: %s\n", error.c_str());
+        return 1;
+    }
+    return RunMowiaki(backendOptions.OtherArgs, std::move(backend));
+}

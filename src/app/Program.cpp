@@ -65,6 +65,8 @@ void ShowSplashScreen() {
 
 void DestroySplashAfter(int ms) {
     if (!Objects().splash) return;
+    // The splash stays in view for the wait, even when the main window has come up over it.
+    Objects().splash->BringToFront();
     plat::App().Sleep(ms);
     DestroySplashScreen();
 }

@@ -67,8 +67,9 @@ void SetMainWindow(plat::Form* form);
 
 // Creates the splash form, shows it and lets it paint.
 void ShowSplashScreen();
-// If the splash still exists: waits ms (the window thread blocks, as the splash is meant to stay
-// in view), then destroys it. The main menu calls this with 2000 when it is first shown.
+// If the splash still exists: brings it to the front, waits ms (the window thread blocks while
+// the splash stays in view), then destroys it. The main menu calls this with 2000 when it is
+// first shown.
 void DestroySplashAfter(int ms);
 void DestroySplashScreen();
 

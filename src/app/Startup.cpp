@@ -1,0 +1,170 @@
+#include "app/Startup.h"
+
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "app/ApplicationForms.h"
+#include "app/CBlad.h"
+#include "app/Program.h"
+#include "app/ResourceReport.h"
+#include "gfx/CTransFont.h"
+#include "menu/CStatRec.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Mowiaki";
+constexpr const char* kTitleDuringInstanceCheck = "S-Mowiaki";
+constexpr const char* kAlreadyRunning =
+    "Aplikacja jest aktualnie uruchomiona.\n\nZamknij proces aplikajcji lub uruchom ponownie komputer.";
+constexpr const char* kCriticalError = "Wystąpił błąd krytyczny aplikacji!";
+constexpr const char* kErrorCaption = "Mowiaki - Błąd";
+constexpr const char* kFontSet = "Data/Intf/Spec/gafont.tfs";
+constexpr int kStatisticsFile = 3;
+
+void SeedGenerators(plat::Clock& clock) {
+    plat::RuntimeRandom().Seed(static_cast<uint32_t>(clock.UtcNowMs() / 1000));
+    plat::FrameworkRandom().Seed(static_cast<uint32_t>(clock.Counter()));
+}
+
+// Only a first argument of exactly "z": "Z" or "/z" start the program normally.
+bool IsReportMode(const std::vector<std::string>& args) { return !args.empty() && args.front() == "z"; }
+
+fs::path CurrentDirOr(const fs::path& fallback) {
+    std::error_code ec;
+    const fs::path dir = fs::current_path(ec);
+    return ec ? fallback : dir;
+}
+
+// Null when another copy runs: it has been asked to come to the front, or the user was told.
+std::unique_ptr<plat::SingleInstance> TakeSingleInstance(plat::Application& app, const StartupOptions& options) {
+    auto instance = std::make_unique<plat::SingleInstance>(options.MutexName, options.InstanceDir);
+    if (instance->AnotherCopyRuns()) {
+        if (!instance->AskFirstToRaise())
+            app.MessageBox(nullptr, kAlreadyRunning, kTitle, plat::MessageBoxIcon::Error);
+        return nullptr;
+    }
+    if (instance->Acquired()) {
+        instance->AttachTo(app);
+    } else {
+        // No lock could be made at all (an unusable runtime folder): that says nothing about other
+        // copies, so the program runs without the guard rather than not at all.
+        std::fprintf(stderr, "mowiaki: running without the single-instance lock: %s\n", instance->Error().c_str());
+    }
+    return instance;
+}
+
+// Shows what ended start-up: a CBlad with its own text, anything else as a critical error.
+void ShowFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CBlad& blad) {
+        blad.ShowError(MessageBoxOwner());
+    } catch (...) {
+        plat::App().MessageBox(MessageBoxOwner(), kCriticalError, kErrorCaption, plat::MessageBoxIcon::Error);
+    }
+}
+
+void LoadSharedFont() {
+    const char* face = Display().IsSmallSet() ? "comic21" : "comic27";
+    bool loaded = false;
+    try {
+        loaded = SharedFont().LoadFromFontSet(kFontSet, face);
+    } catch (const std::exception&) {
+        loaded = false;  // a font file that cannot be read is a missing resource like any other
+    }
+    if (!loaded) throw CBlad(CBlad::kMissingResources);
+}
+
+// Steps 6 to 13; whatever they throw goes to handler A.
+void PrepareResources(const fs::path& programDir) {
+    fs::current_path(programDir);
+    ShowSplashScreen();
+    CreateClosingScreen();
+    if (Display().ScreenTooSmall()) throw CBlad(CBlad::kScreenTooSmall);
+    fs::current_path(programDir);
+    if (!Bitmapy().LoadGlyphs(Display().Mode)) throw CBlad(CBlad::kMissingResources);
+    LoadSharedFont();
+    ApplyDefaults();
+}
+
+// Steps 15 to 18; whatever they throw goes to handler B.
+void RunApplication(plat::Application& app, const StartupOptions& options) {
+    CreateSlowa();
+    SetStatRec(std::make_unique<CStatRec>(kStatisticsFile));
+    const size_t firstForm = KeptFormCount();
+    if (options.CreateForms)
+        options.CreateForms();
+    else
+        CreateApplicationForms();
+    plat::Form* mainWindow = KeptForm(firstForm);
+    if (!mainWindow) throw std::logic_error("start-up created no main window");
+    SetMainWindow(mainWindow);
+    app.Run(*mainWindow);
+}
+
+void RestoreDirectory(const fs::path& dir) {
+    std::error_code ignored;
+    if (!dir.empty()) fs::current_path(dir, ignored);
+}
+
+// Step 19, and what the end of the process does to the objects that live until then.
+void Shutdown(const fs::path& startDir) {
+    DestroyStatRec();
+    DestroySlowa();
+    DestroySplashScreen();
+    RestoreDirectory(startDir);
+}
+
+}  // namespace
+
+int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, const StartupOptions& options) {
+    const fs::path programDir = options.ProgramDir.empty() ? plat::Application::ProgramDir() : options.ProgramDir;
+
+    SeedGenerators(app.GetClock());
+    if (IsReportMode(args)) {
+        RunResourceReport(programDir, CurrentDirOr(programDir));
+        return 0;
+    }
+
+    app.SetTitle(kTitleDuringInstanceCheck);
+    const std::unique_ptr<plat::SingleInstance> instance = TakeSingleInstance(app, options);
+    if (!instance) return 0;
+    app.SetTitle(kTitle);
+    // What a new process has before its entry point: a display object for this screen and the
+    // other process-wide objects empty.
+    ResetProgram();
+    SetDisplay(app.ScreenSize());
+
+    fs::path startDir;
+    try {
+        startDir = fs::current_path();
+        PrepareResources(programDir);
+    } catch (...) {
+        ShowFailure(std::current_exception());
+        RestoreDirectory(startDir);
+        ResetProgram();
+        return 0;
+    }
+
+    try {
+        RunApplication(app, options);
+    } catch (...) {
+        ShowFailure(std::current_exception());
+    }
+    Shutdown(startDir);
+    // The forms and the rest live until the process ends.
+    ResetProgram();
+    return 0;
+}
+
+int RunMowiaki(const std::vector<std::string>& args, std::unique_ptr<plat::Backend> backend,
+               const StartupOptions& options) {
+    plat::Application app(std::move(backend));
+    return RunMowiaki(args, app, options);
+}

@@ -1,0 +1,34 @@
+// The program's run from start to end: seeding, the resource report, the single instance, the
+// splash, the screen check, the shared resources, the forms, the message loop and the shutdown.
+// Every path ends with exit code 0; failures are shown to the user in message boxes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Application;
+class Backend;
+}
+
+struct StartupOptions {
+    // The program's folder, where Data and resource.pak lie; empty: the executable's folder.
+    std::filesystem::path ProgramDir;
+    // The single-instance lock: its name and the folder it lies in (empty: the user's runtime
+    // folder).
+    std::string MutexName = "Mowiaki MUTEX";
+    std::filesystem::path InstanceDir;
+    // Creates the application forms; empty: CreateApplicationForms.
+    std::function<void()> CreateForms;
+};
+
+// args: the command line without the program name. Runs on the given application, whose screen
+// is the screen the program sees. Leaves the process-wide objects as before start-up.
+int RunMowiaki(const std::vector<std::string>& args, plat::Application& app,
+               const StartupOptions& options = {});
+// The same on a new application over the backend.
+int RunMowiaki(const std::vector<std::string>& args, std::unique_ptr<plat::Backend> backend,
+               const StartupOptions& options = {});
