@@ -58,18 +58,18 @@ CurrentDir::~CurrentDir() {
 }
 
 TinyProgramDir::TinyProgramDir(const TinyFiles& files) : cwd_(dir_.Path()) {
-    const fs::path spec = dir_ / "Data/Intf/Spec";
+    const fs::path pictures = dir_ / "Data/Intf/Spec";
     if (files.damagedNotice)
-        WriteBytes(spec / "mKom_kp.xji", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
+        WriteBytes(pictures / "mKom_kp.xji", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'});
     else if (files.notice)
-        WriteJpeg(spec / "mKom_kp.xji", 420, 250, kNoticeColour);
+        WriteJpeg(pictures / "mKom_kp.xji", 420, 250, kNoticeColour);
     if (files.aboutBackground) {
-        WriteJpeg(spec / "mT_OPro_s.xji", 800, 600, kAboutColour);
-        WriteJpeg(spec / "mT_OPro_b.xji", 1024, 768, kAboutColour);
+        WriteJpeg(pictures / "mT_OPro_s.xji", 800, 600, kAboutColour);
+        WriteJpeg(pictures / "mT_OPro_b.xji", 1024, 768, kAboutColour);
     }
     if (files.logo) {
-        WriteJpeg(spec / "l3_s.xji", 160, 80, plat::kWhite);
-        WriteJpeg(spec / "l3_b.xji", 204, 80, plat::kWhite);
+        WriteJpeg(pictures / "l3_s.xji", 160, 80, plat::kWhite);
+        WriteJpeg(pictures / "l3_b.xji", 204, 80, plat::kWhite);
     }
     if (files.closing) {
         WriteJpeg(dir_ / "Data/Intf/R2_comm.xji", 800, 600, kClosingColour);
