@@ -35,9 +35,10 @@ bool Play(const std::string& path, bool wait) {
 }  // namespace
 
 bool PlayFeedback(int kind, bool wait) {
+    // The voice is drawn before the kind is looked at, so that every call moves the generator on.
+    const int n = plat::RuntimeRandom().Uniform(kPoolSize);
     const char* prefix = PoolPrefix(kind);
     if (!prefix) return false;
-    const int n = plat::RuntimeRandom().Uniform(kPoolSize);
     char number[8];
     std::snprintf(number, sizeof number, "%02d", n);
     const std::string path = prefix + std::string(number) + ".pw";
