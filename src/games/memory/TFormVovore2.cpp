@@ -1,0 +1,161 @@
+#include "games/memory/TFormVovore2.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "app/CBlad.h"
+#include "app/CDisplay.h"
+#include "app/Feedback.h"
+#include "app/Program.h"
+#include "content/CSlowa.h"
+#include "games/memory/MemoryLayout.h"
+#include "gfx/Resample.h"
+#include "gfx/controls/CPrzyciskC.h"
+#include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormKoniecGry.h"
+#include "platform/Application.h"
+
+TFormVovore2::TFormVovore2() try {
+    const CDisplay& display = Display();
+    SetCaption("Gadulinki");
+    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    display.LoadBackground(background_, memory::BackgroundPath(display));
+    fade_ = std::make_unique<WordPictureFade>(memory::PictureFramePath(display), memory::WordPictureCorner(display));
+    clientRect_ = ClientRect();
+    if (!PrepareBitmap(backBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+    BuildActions();
+    const plat::Point help = memory::HelpButtonPlace(display);
+    helpButton_ = std::make_unique<CPrzyciskC>(*this, "pomoc", backBuffer_.GetCanvas(), help.X, help.Y, &A_Pomoc);
+    const plat::Point stop = memory::StopButtonPlace(display);
+    stopButton_ = std::make_unique<CPrzyciskC>(*this, "stop", backBuffer_.GetCanvas(), stop.X, stop.Y, &A_Stop);
+    BindEvents();
+} catch (const CBlad&) {
+    throw;
+} catch (const std::exception&) {
+    throw CBlad(CBlad::kMissingResources);
+}
+
+TFormVovore2::~TFormVovore2() {
+    // The cards' hit areas live on this form: they go before it.
+    game_.reset();
+}
+
+void TFormVovore2::BuildActions() {
+    A_Stop.Name = "A_Stop";
+    A_Stop.OnExecute = [this] { Stop(); };
+    A_NowaGra.Name = "A_NowaGra";
+    A_NowaGra.OnExecute = [this] { NewGame(); };
+    A_Pomoc.Name = "A_Pomoc";
+    A_Pomoc.OnExecute = [this] { Help(); };
+    A_EkranPaint.Name = "A_EkranPaint";
+    A_EkranPaint.OnExecute = [this] { PaintScreen(); };
+}
+
+void TFormVovore2::BindEvents() {
+    OnShow = [this] { FormShow(); };
+    OnPaint = [this] { FormPaint(); };
+    // The screen is only ever painted from the back buffer.
+    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+    OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int) { NoteActivity(); };
+    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { NoteActivity(); };
+}
+
+void TFormVovore2::FormShow() { A_NowaGra.Execute(); }
+
+void TFormVovore2::NewGame() {
+    hintsLeft_ = kHintsPerGame;
+    helpButton_->GetImage().Show();
+    game_.reset();
+
+    const int pairs = memory::PairsForLevel(UstVovore2().Poziom);
+    CSlowa& slowa = Slowa();
+    slowa.DrawWords(pairs);
+    const plat::Size card = memory::CardSize(Display());
+    slowa.LoadDrawnPictures(card.Width, card.Height);
+    try {
+        CMemoryHost& host = *this;
+        game_ = std::make_unique<graMemory>(host, slowa, pairs, StatRec());
+    } catch (const std::runtime_error& error) {
+        // Only a damaged settings record gets here: say so and give the menu back.
+        plat::App().MessageBox(this, error.what(), "Mowiaki - Błąd", plat::MessageBoxIcon::Error);
+        plat::App().Post([this] { Close(); });
+        return;
+    }
+    if (CStatRec* stats = StatRec()) stats->BeginGame(UstVovore2());
+    A_EkranPaint.Execute();
+}
+
+void TFormVovore2::PaintScreen() {
+    plat::Canvas& buffer = backBuffer_.GetCanvas();
+    buffer.CopyRect(clientRect_, background_.GetCanvas(), clientRect_);
+    helpButton_->Draw();
+    stopButton_->Draw();
+    if (game_) game_->DrawAllBacks(buffer);
+    Repaint();
+}
+
+void TFormVovore2::FormPaint() { GetCanvas().CopyRect(clientRect_, backBuffer_.GetCanvas(), clientRect_); }
+
+void TFormVovore2::Help() {
+    plat::Clock& clock = plat::App().GetClock();
+    if (hintsLeft_ == 0 || clock.NowMs() < nextHintTime_ || !game_ || !game_->InputEnabled()) return;
+    NoteActivity();
+    game_->Hint();
+    nextHintTime_ = clock.NowMs() + kHintSpacingMs;
+    --hintsLeft_;
+    if (hintsLeft_ == 0) {
+        helpButton_->GetImage().Hide();
+        A_EkranPaint.Execute();
+    }
+}
+
+void TFormVovore2::Stop() {
+    TFormKoniecGry* summary = Forms().KoniecGry;
+    if (summary && summary->Visible()) return;
+    // Once stopped, the game's pending timers do nothing more, so its end can never come back
+    // as a second record or a summary over the menu.
+    const bool firstStop = game_ && !game_->Stopped();
+    if (game_) game_->Stop();
+    CStatRec* stats = StatRec();
+    if (stats && firstStop) {
+        stats->EndGame();
+        stats->WriteRecord(game_->IsFinished());
+    }
+    const int answer = summary ? summary->ShowModal() : TFormKoniecGry::kKoniec;
+    if (answer == TFormKoniecGry::kOdNowa)
+        A_NowaGra.Execute();
+    else if (answer == TFormKoniecGry::kKoniec)
+        Close();
+}
+
+void TFormVovore2::FormClose() {
+    if (game_) game_->Stop();
+    if (HasSlowa()) Slowa().ReleaseAll();
+}
+
+void TFormVovore2::FormKeyPress(char32_t& key) {
+    NoteActivity();
+    if (key != 27) return;
+    key = 0;
+    A_Stop.Execute();
+}
+
+void TFormVovore2::NoteActivity() {
+    if (CStatRec* stats = StatRec()) stats->NoteActivity();
+}
+
+void TFormVovore2::SpeakWord(const std::string& name) { PlayWordFile(name, true); }
+
+void TFormVovore2::Pause(int ms) { plat::App().Sleep(ms); }
+
+WordPictureFade::Surfaces TFormVovore2::FadeSurfaces() {
+    return WordPictureFade::Surfaces{background_, GetCanvas(), backBuffer_.GetCanvas(),
+                                     [](int ms) { plat::App().Sleep(ms); }};
+}
+
+void TFormVovore2::ShowWordPicture(const std::string& name) { fade_->FadeIn(name, FadeSurfaces()); }
+
+void TFormVovore2::HideWordPicture(const std::string& name) { fade_->FadeOut(name, FadeSurfaces()); }

@@ -1,0 +1,84 @@
+// The full-screen window of the memory game: the background, the help and stop buttons, the
+// cards, and the large picture of each found word. Each showing starts a new game; the stop
+// action writes the statistics record and shows the summary, whose answer starts another game or
+// closes the form and gives the menu back.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "games/memory/CMemoryHost.h"
+#include "games/memory/WordPictureFade.h"
+#include "games/memory/graMemory.h"
+#include "platform/Action.h"
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+
+class CPrzyciskC;
+
+class TFormVovore2 : public plat::Form, private CMemoryHost {
+public:
+    static constexpr int kHintsPerGame = 3;
+    static constexpr int kHintSpacingMs = 600;
+
+    // Reads the pictures of the run's graphics set; throws CBlad code 1 when one is missing.
+    TFormVovore2();
+    ~TFormVovore2() override;
+
+    plat::Action A_Stop;
+    plat::Action A_NowaGra;
+    plat::Action A_Pomoc;
+    plat::Action A_EkranPaint;
+
+    // The fades of a found word's large picture.
+    void ShowWordPicture(const std::string& name) override;
+    void HideWordPicture(const std::string& name) override;
+
+    // The game in progress (null before the first showing); tests read the deal from it.
+    graMemory* Game() const { return game_.get(); }
+    int HintsLeft() const { return hintsLeft_; }
+    CPrzyciskC& HelpButton() const { return *helpButton_; }
+    CPrzyciskC& StopButton() const { return *stopButton_; }
+    const plat::Rect& PictureRect() const { return fade_->Place(); }
+    const plat::Bitmap& BackBufferBitmap() const { return backBuffer_; }
+
+private:
+    void BuildActions();
+    void BindEvents();
+    void NewGame();
+    void PaintScreen();
+    void Help();
+    void Stop();
+    void EndGameAndAnswer();
+    void NoteActivity();
+
+    void FormShow();
+    void FormPaint();
+    void FormClose();
+    void FormKeyPress(char32_t& key);
+
+    // CMemoryHost
+    plat::Form& CardForm() override { return *this; }
+    plat::Canvas& BackBuffer() override { return backBuffer_.GetCanvas(); }
+    plat::Canvas& BackgroundCanvas() override { return background_.GetCanvas(); }
+    plat::Canvas& WindowCanvas() override { return GetCanvas(); }
+    void RepaintFromBackBuffer() override { Repaint(); }
+    void SpeakWord(const std::string& name) override;
+    void Pause(int ms) override;
+    void RepaintScreen() override { A_EkranPaint.Execute(); }
+    void StopGame() override { A_Stop.Execute(); }
+    WordPictureFade::Surfaces FadeSurfaces();
+
+    plat::Rect clientRect_;
+    plat::Bitmap background_;
+    std::unique_ptr<WordPictureFade> fade_;  // pictureFrame, pictureWork and pictureRect
+    int64_t nextHintTime_ = 0;
+    int hintsLeft_ = kHintsPerGame;
+    plat::Bitmap backBuffer_;
+    // After the back buffer, which they draw into; the game after the buttons, as it is made
+    // later and its cards' hit areas stack above them.
+    std::unique_ptr<CPrzyciskC> helpButton_;
+    std::unique_ptr<CPrzyciskC> stopButton_;
+    std::unique_ptr<graMemory> game_;
+};

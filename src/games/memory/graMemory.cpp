@@ -1,0 +1,190 @@
+#include "games/memory/graMemory.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/CDisplay.h"
+#include "content/CSlowa.h"
+#include "games/memory/CMemoryHost.h"
+#include "games/memory/MemoryLayout.h"
+#include "menu/CStatRec.h"
+#include "platform/Random.h"
+
+namespace {
+
+int SlotsForPairs(int pairs) {
+    switch (pairs) {
+        case 3: return 6;
+        case 6: return 12;
+        case 10: return 20;
+        default: return 0;
+    }
+}
+
+// The catalogue's uniform choice; dealing does not reseed it.
+int RandomSlot(int slots) { return plat::RuntimeRandom().Uniform(slots); }
+
+}  // namespace
+
+graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, int pairs, CStatRec* stats)
+    : form(host), stats_(stats) {
+    Deal(slowa, pairs);
+    LayOut();
+}
+
+graMemory::~graMemory() {
+    // The cards' hit areas and timers go with them.
+    cards.clear();
+}
+
+void graMemory::Deal(CSlowa& slowa, int pairs) {
+    cards.resize(static_cast<size_t>(SlotsForPairs(pairs)));
+    if (!cards.empty()) {
+        const int words = std::min(pairs, slowa.DrawnCount());
+        for (int i = 0; i < words; ++i) {
+            PutCard(i, CKarta::kFirstOfPair, slowa);
+            PutCard(i, CKarta::kSecondOfPair, slowa);
+        }
+    }
+    first = nullptr;
+    turned = 0;
+    // Counted from the cards dealt: a board the catalogue could not fill can still be finished.
+    remaining = static_cast<int16_t>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }));
+    inputEnabled = true;
+}
+
+void graMemory::PutCard(int word, int kind, CSlowa& slowa) {
+    const CSlowa::SPaczka& entry = slowa.Drawn(word);
+    const int slot = FreeSlotFrom(RandomSlot(SlotCount()));
+    cards[static_cast<size_t>(slot)] = std::make_unique<CKarta>(*this, form.CardForm(), entry.name, entry.picture.get(),
+                                                                kind, memory::CardSize(Display()));
+}
+
+int graMemory::FreeSlotFrom(int slot) const {
+    while (cards[static_cast<size_t>(slot)]) slot = (slot + 1) % SlotCount();
+    return slot;
+}
+
+void graMemory::LayOut() {
+    const memory::CardGrid grid = memory::GridFor(SlotCount(), Display());
+    if (!grid.Valid()) throw std::runtime_error("Błędna liczba kart!");
+    for (int slot = 0; slot < SlotCount(); ++slot) {
+        if (CKarta* card = Card(slot)) {
+            const plat::Point p = grid.SlotPlace(slot);
+            card->SetPosition(p.X, p.Y);
+        }
+    }
+}
+
+void graMemory::DrawAllBacks(plat::Canvas& canvas) const {
+    for (const auto& card : cards)
+        if (card && card->InPlay()) card->DrawBack(canvas);
+}
+
+void graMemory::DrawAllFaces(plat::Canvas& canvas) const {
+    for (const auto& card : cards)
+        if (card && card->InPlay()) card->DrawFace(canvas);
+}
+
+bool graMemory::IsMatch(const CKarta* a, const CKarta* b) {
+    return a && b && a != b && a->InPlay() && b->InPlay() && a->name == b->name;
+}
+
+void graMemory::OnCardClick(CKarta& card) {
+    // Every click is the child doing something, taken or not: the game must not count as idle.
+    if (stats_) stats_->NoteActivity();
+    if (stopped_ || !inputEnabled || !card.InPlay()) return;
+    if (turned == 1 && &card == first) return;
+    if (turned == 0)
+        TurnFirst(card);
+    else
+        TurnSecond(card);
+}
+
+void graMemory::TurnFirst(CKarta& card) {
+    first = &card;
+    turned = 1;
+    card.turns += 1.0f;
+    card.DrawFace(form.BackBuffer());
+    form.RepaintFromBackBuffer();
+}
+
+void graMemory::TurnSecond(CKarta& card) {
+    card.DrawFace(form.BackBuffer());
+    inputEnabled = false;
+    turned = 2;
+    card.turns += 1.0f;
+    if (IsMatch(first, &card)) {
+        ScorePair(*first, card);
+        remaining = static_cast<int16_t>(remaining - 2);
+        form.RepaintFromBackBuffer();
+        form.ShowWordPicture(card.name);
+        form.SpeakWord(card.name);
+        card.matchTimer.SetEnabled(true);
+        card.hitArea->Hide();
+        first->hitArea->Hide();
+        card.Erase(form.BackBuffer(), form.BackgroundCanvas());
+        first->Erase(form.BackBuffer(), form.BackgroundCanvas());
+    } else {
+        if (stats_) stats_->AddWrong();
+        card.missTimer.SetEnabled(true);
+    }
+    turned = 0;
+    form.RepaintFromBackBuffer();
+}
+
+// Right answers by how often the two cards had been turned up: a pair found with little
+// searching scores two, a pair found after long searching none.
+void graMemory::ScorePair(const CKarta& a, const CKarta& b) {
+    if (!stats_) return;
+    if (a.turns <= 4.0f || b.turns <= 4.0f) stats_->AddCorrect();
+    if (a.turns <= 2.0f && b.turns <= 2.0f) stats_->AddCorrect();
+}
+
+void graMemory::OnMatchTimer(CKarta& card) {
+    card.matchTimer.SetEnabled(false);
+    if (stopped_) return;
+    card.hitArea->Hide();
+    if (first) first->hitArea->Hide();
+    first = nullptr;
+    form.HideWordPicture(card.name);
+    form.RepaintScreen();
+    inputEnabled = true;
+    // The end of the game may start the next one, which destroys this one: nothing after it.
+    if (remaining == 0) form.StopGame();
+}
+
+void graMemory::OnMissTimer(CKarta& card) {
+    card.missTimer.SetEnabled(false);
+    if (stopped_) return;
+    card.DrawBack(form.BackBuffer());
+    if (first) first->DrawBack(form.BackBuffer());
+    form.RepaintFromBackBuffer();
+    first = nullptr;
+    inputEnabled = true;
+}
+
+void graMemory::Hint() {
+    if (stopped_ || turned > 1) return;
+    if (turned == 1) {
+        first->DrawBack(form.BackBuffer());
+        first = nullptr;
+        turned = 0;
+    }
+    for (const auto& card : cards)
+        if (card && card->kind == CKarta::kFirstOfPair) card->turns += 0.5f;
+    if (stats_) stats_->AddHint();
+    DrawAllFaces(form.WindowCanvas());
+    form.Pause(remaining * kHintPausePerCardMs);
+    DrawAllBacks(form.WindowCanvas());
+}
+
+void graMemory::Stop() {
+    stopped_ = true;
+    inputEnabled = false;
+    for (const auto& card : cards) {
+        if (!card) continue;
+        card->matchTimer.SetEnabled(false);
+        card->missTimer.SetEnabled(false);
+    }
+}
