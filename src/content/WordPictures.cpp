@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "gfx/BmpReader.h"
 #include "gfx/Jpeg.h"
@@ -23,7 +24,8 @@ std::unique_ptr<plat::Bitmap> Blank(int width, int height) {
 
 // The width that the requested proportions give at the picture's height.
 int ProportionalWidth(int pictureHeight, int width, int height) {
-    return static_cast<int>(static_cast<int64_t>(pictureHeight) * width / height);
+    const int64_t proportional = static_cast<int64_t>(pictureHeight) * width / height;
+    return static_cast<int>(std::min<int64_t>(proportional, std::numeric_limits<int>::max()));
 }
 
 // The centred part `width` columns wide: columns (W - width) / 2 onwards. Columns of the part that
