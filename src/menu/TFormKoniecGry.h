@@ -43,6 +43,8 @@ public:
     // The rating picture shown at the last showing (1, 2 or 4); 2 before the first.
     int ShownRating() const { return shownRating_; }
     const plat::Bitmap& Background() const { return background_; }
+    CPrzyciskP& PlayAgainButton() { return *playAgainButton_; }
+    CPrzyciskP& EndButton() { return *endButton_; }
 
 private:
     void BuildLabels();

@@ -1,0 +1,201 @@
+#include "menu/TFormMain.h"
+
+#include <exception>
+
+#include "app/CBlad.h"
+#include "app/CDisplay.h"
+#include "app/Feedback.h"
+#include "app/Program.h"
+#include "gfx/controls/CCheckBut.h"
+#include "gfx/controls/CObiektGraficzny.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "gfx/controls/CScrollBar.h"
+#include "menu/TFormMainSettings.h"
+#include "platform/Application.h"
+
+namespace {
+
+plat::Font HeadingFont() {
+    plat::Font font;
+    font.Name = "Arial Black";
+    font.Height = 13;
+    return font;
+}
+
+std::unique_ptr<plat::Label> MakeHeading(plat::Form& owner, const char* caption) {
+    auto label = std::make_unique<plat::Label>(owner);
+    label->SetFont(HeadingFont());
+    label->SetTransparent(true);
+    label->SetCaption(caption);
+    // The recordings panel places the headings over its columns; until then they stay hidden.
+    label->Hide();
+    return label;
+}
+
+}  // namespace
+
+TFormMain::TFormMain() : layout_(Display()) {
+    plat::App().SetTitle("Mowiaki");
+    SetCaption("Gadulinki");
+    const CDisplay& display = Display();
+    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    // Everything is composed from pictures: erasing first would only flicker.
+    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    try {
+        LoadPictures();
+        CreateCaptions();
+        GetCanvas().BrushPattern = background_.get();
+        CreateButtons();
+        CreateCheckButtons();
+        // A missing sprite only draws nothing; the menu works without it.
+        pleaseWait_.LoadFromJpegPair(TFormMainLayout::kPleaseWaitOverBlack, TFormMainLayout::kPleaseWaitOverWhite);
+        busy_ = false;
+        vL_Nazwisko = MakeHeading(*this, "Imię i Nazwisko");
+        vL_Data = MakeHeading(*this, "Data");
+    } catch (const CBlad&) {
+        throw;
+    } catch (const std::exception&) {
+        throw CBlad(CBlad::kMissingResources);
+    }
+    BindActions();
+    OnPaint = [this] { FormPaint(); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](plat::CloseAction&) { SetHeight(1); };
+    // Esc leaves the program even while a name field of the recordings tab has the focus.
+    KeyPreview = true;
+    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+}
+
+TFormMain::~TFormMain() {
+    // The canvas must not keep pointing at a background that is gone.
+    GetCanvas().BrushPattern = nullptr;
+}
+
+void TFormMain::LoadPictures() {
+    background_ = std::make_unique<plat::Bitmap>();
+    Display().LoadBackground(*background_, layout_.BackgroundPath());
+    for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) {
+        auto picture = std::make_unique<plat::Bitmap>();
+        LoadJpegBitmap(*picture, layout_.TabPicturePath(tab));
+        tabPictures_[tab - 1] = std::move(picture);
+    }
+    g_Menu = std::make_unique<plat::PaintBox>(*this);
+    const plat::Point strip = layout_.TabStrip();
+    g_Menu->SetBounds(strip.X, strip.Y, tabPictures_[0]->Width(), tabPictures_[0]->Height());
+    g_Menu->OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int y) { g_MenuMouseDown(y); };
+}
+
+void TFormMain::CreateCaptions() {
+    captionTasks_ = std::make_unique<CObiektGraficzny>(layout_.CaptionTasksPicture());
+    captionPositions_ = std::make_unique<CObiektGraficzny>(layout_.CaptionPositionsPicture());
+    captionPhonemes_ = std::make_unique<CObiektGraficzny>(layout_.CaptionPhonemesPicture());
+    const int phonemesWidth = captionPhonemes_->GetWidth();
+    const plat::Point tasks = layout_.CaptionTasks(phonemesWidth);
+    const plat::Point phonemes = layout_.CaptionPhonemes(phonemesWidth);
+    const plat::Point positions = layout_.CaptionPositions(captionPositions_->GetWidth());
+    captionTasks_->SetPosition(tasks.X, tasks.Y);
+    captionPhonemes_->SetPosition(phonemes.X, phonemes.Y);
+    captionPositions_->SetPosition(positions.X, positions.Y);
+    // Kept so that the recordings tab can take the captions off the screen again.
+    plat::Canvas& clean = background_->GetCanvas();
+    for (CObiektGraficzny* caption : {captionTasks_.get(), captionPositions_.get(), captionPhonemes_.get()})
+        caption->SaveBackground(clean);
+}
+
+void TFormMain::CreateButtons() {
+    plat::Canvas& screen = GetCanvas();
+    plat::Canvas& clean = background_->GetCanvas();
+    auto make = [&](const TFormMainLayout::SButton& b, plat::Action* action) {
+        return std::make_unique<CPrzyciskP>(*this, b.picture, screen, clean, b.place.X, b.place.Y, action);
+    };
+    aboutButton_ = make(layout_.About(), &A_Oprogramie);
+    exitButton_ = make(layout_.Exit(), &A_Stop);
+    startButton_ = make(layout_.Start(), &A_Start);
+    recordButton_ = make(layout_.Record(), &A_Rec_Rec);
+    playButton_ = make(layout_.Play(), &A_Rec_Play);
+    recStopButton_ = make(layout_.RecStop(), &MPStop);
+    // The scroll buttons have no action: the recordings panel scrolls on their release.
+    upButton_ = make(layout_.Up(), nullptr);
+    downButton_ = make(layout_.Down(), nullptr);
+    recordingsBar_ = std::make_unique<CScrollBar>(*this, 0, 0, screen, clean);
+}
+
+void TFormMain::CreateCheckButtons() {
+    plat::Canvas& screen = GetCanvas();
+    auto make = [&](const TFormMainLayout::SCheck& c, plat::Action& action) {
+        return std::make_unique<CCheckBut>(*this, c.picture, screen, c.place.X, c.place.Y, &action);
+    };
+    const auto levels = layout_.LevelChecks();
+    plat::Action* levelActions[] = {&A_Malo, &A_Srednio, &A_Duzo};
+    for (size_t i = 0; i < levels.size(); ++i) levelButtons_[i] = make(levels[i], *levelActions[i]);
+    const auto phonemes = layout_.PhonemeChecks();
+    plat::Action* phonemeActions[] = {&A_S, &A_Z, &A_C, &A_DZ};
+    for (size_t i = 0; i < phonemes.size(); ++i) phonemeButtons_[i] = make(phonemes[i], *phonemeActions[i]);
+    const auto positions = layout_.PositionChecks();
+    plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
+    for (size_t i = 0; i < positions.size(); ++i) positionButtons_[i] = make(positions[i], *positionActions[i]);
+}
+
+void TFormMain::BindActions() {
+    A_Start.OnExecute = [this] { A_StartExecute(); };
+    A_Stop.OnExecute = [this] { A_StopExecute(); };
+    A_Oprogramie.OnExecute = [this] { A_OprogramieExecute(); };
+    A_Zakladka.OnExecute = [this] { ShowTab(); };
+    A_Malo.OnExecute = [this] { ChangeLevel(CUstGry::kMalo); };
+    A_Srednio.OnExecute = [this] { ChangeLevel(CUstGry::kSrednio); };
+    A_Duzo.OnExecute = [this] { ChangeLevel(CUstGry::kDuzo); };
+    plat::Action* phonemeActions[] = {&A_S, &A_Z, &A_C, &A_DZ};
+    for (int i = 0; i < 4; ++i) {
+        const uint16_t bit = kMenuPhonemes[i];
+        phonemeActions[i]->Tag = i + 1;
+        phonemeActions[i]->Category = "Gloski";
+        phonemeActions[i]->OnExecute = [this, bit] { ChangePhoneme(bit); };
+    }
+    plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
+    for (int i = 0; i < 3; ++i) {
+        const uint16_t bit = kMenuPositions[i];
+        positionActions[i]->OnExecute = [this, bit] { ChangePosition(bit); };
+    }
+}
+
+void TFormMain::FormPaint() {
+    plat::Canvas& canvas = GetCanvas();
+    canvas.Mode = plat::CopyMode::Copy;
+    canvas.Draw(0, 0, *background_);
+    A_Zakladka.Execute();
+}
+
+void TFormMain::FormShow() {
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    // The wait starts once the menu is on the screen: show it first, then let the splash go.
+    auto life = Life();
+    plat::App().Post([this, life] {
+        if (life.expired()) return;
+        Update();
+        DestroySplashAfter(2000);
+    });
+}
+
+void TFormMain::FormKeyPress(char32_t& key) {
+    if (key != 27) return;
+    key = 0;
+    A_Stop.Execute();
+}
+
+void TFormMain::g_MenuMouseDown(int y) {
+    if (busy_) return;
+    const int16_t previous = currentTab_;
+    const int tab = TabAt(y);
+    if (tab != 0) currentTab_ = static_cast<int16_t>(tab);
+    if (currentTab_ != previous) A_Zakladka.Execute();
+}
+
+CUstGry& TFormMain::CurrentSettings() const {
+    switch (currentTab_) {
+        case 1: return UstRuvaro();
+        case 2: return UstVovore2();
+        case 3: return UstRoZidAdavor2();
+        default: return UstZuvad();
+    }
+}

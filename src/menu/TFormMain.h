@@ -1,0 +1,132 @@
+// The main menu: the program's full-screen main window. A vertical tab strip offers the four games
+// and the recordings tab; on a game tab the therapist sets the amount of tasks, the phonemes and
+// their positions for that game and starts it. The about button, the exit button and Esc lead to
+// the about form and, through the closing screen, out of the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "gfx/CTransBitmap.h"
+#include "menu/TFormMainLayout.h"
+#include "platform/Action.h"
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+
+class CCheckBut;
+class CObiektGraficzny;
+class CPrzyciskP;
+class CScrollBar;
+class CUstGry;
+
+class TFormMain : public plat::Form {
+public:
+    // Builds the menu for the display object's graphics set. Throws CBlad code 1 when a tab
+    // picture or a control cannot be made; a missing background only leaves it black.
+    TFormMain();
+    ~TFormMain() override;
+
+    // Draws the current tab's picture into the strip, then the settings view (tabs 1 to 4) or
+    // the recordings view (tab 5). The body of A_Zakladka.
+    void ShowTab();
+    // The settings record of the current tab: Ruvaro, Vovore2, RoZidAdavor2, Zuvad (tab 4 and 5).
+    CUstGry& CurrentSettings() const;
+    // The tab under y of the strip, or 0.
+    int TabAt(int y) const { return layout_.TabAt(y); }
+    // Draws the please-wait sprite in the middle of the window; it stays until the next repaint.
+    void ShowPleaseWait();
+
+    int CurrentTab() const { return currentTab_; }
+    // True while a recording or a playback runs on the recordings tab; the tab strip then
+    // ignores clicks.
+    bool Busy() const { return busy_; }
+    const TFormMainLayout& Layout() const { return layout_; }
+
+    // Actions of the menu (ActionList1).
+    plat::Action A_Start, A_Stop, A_Oprogramie, A_Zakladka;
+    plat::Action A_Malo, A_Srednio, A_Duzo;
+    plat::Action A_S, A_Z, A_C, A_DZ;  // tags 1 to 4, category "Gloski"
+    plat::Action A_Naglos, A_Srodglos, A_Wyglos;
+    // Record, play and stop of the recordings tab; the recorder and the recordings panel give
+    // them their handlers.
+    plat::Action A_Rec_Rec, A_Rec_Play, MPStop;
+
+    std::unique_ptr<plat::Label> vL_Nazwisko;  // column headings of the recordings tab
+    std::unique_ptr<plat::Label> vL_Data;
+    std::unique_ptr<plat::PaintBox> g_Menu;  // the tab strip
+
+    // Controls, for the forms and tests that look at them.
+    CPrzyciskP& AboutButton() { return *aboutButton_; }
+    CPrzyciskP& ExitButton() { return *exitButton_; }
+    CPrzyciskP& StartButton() { return *startButton_; }
+    CPrzyciskP& RecordButton() { return *recordButton_; }
+    CPrzyciskP& PlayButton() { return *playButton_; }
+    CPrzyciskP& RecStopButton() { return *recStopButton_; }
+    CPrzyciskP& UpButton() { return *upButton_; }
+    CPrzyciskP& DownButton() { return *downButton_; }
+    CScrollBar& RecordingsBar() { return *recordingsBar_; }
+    CCheckBut& LevelButton(int i) { return *levelButtons_.at(i); }
+    CCheckBut& PhonemeButton(int i) { return *phonemeButtons_.at(i); }
+    CCheckBut& PositionButton(int i) { return *positionButtons_.at(i); }
+    CTransBitmap& PleaseWait() { return pleaseWait_; }
+    const plat::Bitmap& Background() const { return *background_; }
+
+private:
+    void LoadPictures();
+    void CreateCaptions();
+    void CreateButtons();
+    void CreateCheckButtons();
+    void BindActions();
+    template <class F>
+    void ForEachCheckButton(F&& f);
+
+    void FormPaint();
+    void FormShow();
+    void FormKeyPress(char32_t& key);
+    void g_MenuMouseDown(int y);
+
+    void ShowSettingsView();
+    void LeaveSettingsView();
+    void ShowRecordingsView();
+    void LeaveRecordingsView();
+    // Sets every check button from the current tab's record.
+    void ShowSettings();
+
+    void A_StartExecute();
+    void A_StopExecute();
+    void A_OprogramieExecute();
+    void ChangeLevel(int16_t level);
+    void ChangePhoneme(uint16_t bit);
+    void ChangePosition(uint16_t bit);
+
+    // Shows the game form of a tab modally (the recorder rests meanwhile).
+    void RunGame(int tab);
+    void ShowNotice(int number);
+
+    TFormMainLayout layout_;
+    std::unique_ptr<plat::Bitmap> background_;
+    std::array<std::unique_ptr<plat::Bitmap>, TFormMainLayout::kTabCount> tabPictures_;
+    std::unique_ptr<CObiektGraficzny> captionTasks_;
+    std::unique_ptr<CObiektGraficzny> captionPositions_;
+    std::unique_ptr<CObiektGraficzny> captionPhonemes_;
+    std::unique_ptr<CPrzyciskP> aboutButton_;
+    std::unique_ptr<CPrzyciskP> exitButton_;
+    std::unique_ptr<CPrzyciskP> startButton_;
+    std::unique_ptr<CPrzyciskP> recordButton_;
+    std::unique_ptr<CPrzyciskP> playButton_;
+    std::unique_ptr<CPrzyciskP> recStopButton_;
+    std::unique_ptr<CPrzyciskP> upButton_;
+    std::unique_ptr<CPrzyciskP> downButton_;
+    std::unique_ptr<CScrollBar> recordingsBar_;
+    std::array<std::unique_ptr<CCheckBut>, 3> levelButtons_;
+    std::array<std::unique_ptr<CCheckBut>, 4> phonemeButtons_;
+    std::array<std::unique_ptr<CCheckBut>, 3> positionButtons_;
+    CTransBitmap pleaseWait_;
+    bool busy_ = false;
+    // The tab shown; it stays while a game is open and after it closes.
+    int16_t currentTab_ = 1;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,109 @@
+// The main menu's tabs: the strip picture, the settings view of the game tabs and the
+// recordings view of tab 5, and what the ten setting buttons change.
+#include "app/Program.h"
+#include "app/TFormKomunikat.h"
+#include "gfx/controls/CCheckBut.h"
+#include "gfx/controls/CObiektGraficzny.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "gfx/controls/CScrollBar.h"
+#include "menu/TFormMain.h"
+#include "menu/TFormMainSettings.h"
+
+template <class F>
+void TFormMain::ForEachCheckButton(F&& f) {
+    for (auto& b : levelButtons_) f(*b);
+    for (auto& b : phonemeButtons_) f(*b);
+    for (auto& b : positionButtons_) f(*b);
+}
+
+void TFormMain::ShowTab() {
+    g_Menu->GetCanvas().Mode = plat::CopyMode::Copy;
+    g_Menu->GetCanvas().Draw(0, 0, *tabPictures_[currentTab_ - 1]);
+    if (currentTab_ == 5) {
+        LeaveSettingsView();
+        ShowRecordingsView();
+    } else {
+        LeaveRecordingsView();
+        ShowSettingsView();
+    }
+}
+
+void TFormMain::ShowSettingsView() {
+    plat::Canvas& canvas = GetCanvas();
+    captionTasks_->Draw(canvas);
+    captionPhonemes_->Draw(canvas);
+    captionPositions_->Draw(canvas);
+    ForEachCheckButton([](CCheckBut& b) { b.Show(); });
+    ShowSettings();
+}
+
+void TFormMain::ShowSettings() {
+    const CUstGry& settings = CurrentSettings();
+    for (int i = 0; i < 3; ++i) levelButtons_[i]->SetChecked(settings.IsLevel(i + 1));
+    for (int i = 0; i < 4; ++i) phonemeButtons_[i]->SetChecked(settings.HasPhoneme(kMenuPhonemes[i]));
+    for (int i = 0; i < 3; ++i) positionButtons_[i]->SetChecked(settings.HasPosition(kMenuPositions[i]));
+}
+
+void TFormMain::LeaveSettingsView() {
+    plat::Canvas& canvas = GetCanvas();
+    canvas.Mode = plat::CopyMode::Copy;
+    // Hiding a check button leaves its picture on the canvas: put the background back under it,
+    // or the recordings tab would show dead buttons.
+    plat::Canvas& clean = background_->GetCanvas();
+    ForEachCheckButton([&](CCheckBut& b) {
+        b.HideControl();
+        const plat::Rect r = b.GetImage().BoundsRect();
+        canvas.CopyRect(r, clean, r);
+    });
+    captionTasks_->RestoreBackground(canvas);
+    captionPhonemes_->RestoreBackground(canvas);
+    captionPositions_->RestoreBackground(canvas);
+}
+
+// The rows of the recordings panel, its column headings and the thumb of its scroll bar join
+// this view together with the panel, which places them.
+void TFormMain::ShowRecordingsView() {
+    upButton_->Show();
+    downButton_->Show();
+    recStopButton_->Hide();
+    recordButton_->Show();
+    playButton_->Show();
+    SetActiveControl(nullptr);
+    startButton_->Hide();
+}
+
+void TFormMain::LeaveRecordingsView() {
+    vL_Nazwisko->Hide();
+    vL_Data->Hide();
+    upButton_->Hide();
+    downButton_->Hide();
+    recordingsBar_->HideThumb();
+    recordButton_->Hide();
+    playButton_->Hide();
+    recStopButton_->Hide();
+    startButton_->Show();
+}
+
+void TFormMain::ChangeLevel(int16_t level) {
+    SetLevel(CurrentSettings(), level);
+    ShowSettings();
+}
+
+void TFormMain::ChangePhoneme(uint16_t bit) {
+    const int notice = TogglePhoneme(CurrentSettings(), bit);
+    ShowSettings();
+    if (notice != kNoticeNone) ShowNotice(notice);
+}
+
+void TFormMain::ChangePosition(uint16_t bit) {
+    const int notice = TogglePosition(CurrentSettings(), bit);
+    ShowSettings();
+    if (notice != kNoticeNone) ShowNotice(notice);
+}
+
+void TFormMain::ShowNotice(int number) {
+    TFormKomunikat* notice = Forms().Komunikat;
+    if (!notice) return;
+    notice->SetMessage(static_cast<int16_t>(number));
+    notice->ShowModal();
+}
