@@ -1,0 +1,376 @@
+// The main menu as a therapist meets it: after start-up, switching tabs, choosing the settings of
+// a game, starting a game the catalogue cannot fill, the about form and leaving the program.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "MenuRun.h"
+#include "app/Program.h"
+#include "app/TFormKomunikat.h"
+#include "app/TFormOProgramie.h"
+#include "app/TFormReklama.h"
+#include "gfx/controls/CCheckBut.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormMain.h"
+
+namespace {
+
+using menue2e::MenuRun;
+
+#define SKIP_WITHOUT_PACK() \
+    if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built"
+
+// The check-button pictures expected on the screen, in the menu's order (level, phoneme, position).
+struct CheckStates {
+    std::array<bool, 10> on;
+};
+
+const char* const kCheckNames[10] = {"malo",   "srednio_g", "duzo_g",  "SS",       "ZZZ_g",
+                                     "CC_g",   "DZZZ_g",    "naglos",  "srodglos_g", "wyglos_g"};
+
+CCheckBut& CheckButton(int i) {
+    TFormMain& menu = MenuRun::Menu();
+    if (i < 3) return menu.LevelButton(i);
+    if (i < 7) return menu.PhonemeButton(i - 3);
+    return menu.PositionButton(i - 7);
+}
+
+// Every check button shows the picture of its state, and its object agrees.
+void ExpectChecks(MenuRun& run, const CheckStates& states) {
+    const std::string prefix = MenuRun::Menu().Layout().SmallSet() ? "s_" : "b_";
+    for (int i = 0; i < 10; ++i) {
+        CCheckBut& b = CheckButton(i);
+        const auto picture = MenuRun::PackPicture(prefix + kCheckNames[i] + (states.on[i] ? "_A" : "_D"));
+        EXPECT_TRUE(run.ScreenShows(*picture, b.Left(), b.Top())) << kCheckNames[i];
+        EXPECT_EQ(b.IsChecked(), states.on[i]) << kCheckNames[i];
+    }
+}
+
+const CheckStates kDefaults = {{true, false, false, true, false, false, false, true, false, false}};
+
+bool SameSettings(const CUstGry& u, int16_t poziom, uint16_t gloski, uint16_t pozycja) {
+    return u.Poziom == poziom && u.Gloski == gloski && u.Pozycja == pozycja;
+}
+
+// The screen shows the menu's clean background over the rectangle, but for the places of the
+// push buttons that are shown (on the recordings tab they overlap the settings' places).
+bool ShowsBackground(MenuRun& run, const plat::Rect& r) {
+    TFormMain& menu = MenuRun::Menu();
+    const plat::Bitmap& background = menu.Background();
+    auto underButton = [&](int x, int y) {
+        for (CPrzyciskP* b : {&menu.RecordButton(), &menu.PlayButton(), &menu.UpButton(), &menu.DownButton(),
+                              &menu.StartButton(), &menu.AboutButton(), &menu.ExitButton()})
+            if (b->Visible() && b->BoundsRect().Contains(x, y)) return true;
+        return false;
+    };
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (!underButton(x, y) && run.App().Pixel(x, y) != background.Pixel(x, y)) return false;
+    return true;
+}
+
+std::unique_ptr<plat::Bitmap> CopyOfScreen(MenuRun& run) {
+    auto copy = std::make_unique<plat::Bitmap>();
+    copy->Assign(run.App().Screen());
+    return copy;
+}
+
+bool SameScreen(MenuRun& run, const plat::Bitmap& before) { return run.ScreenShows(before, 0, 0); }
+
+// Esc, then the closing screen's exit button.
+void LeaveProgram(MenuRun& run) {
+    run.Step([&] { run.PressEsc(); });
+    run.Step([&] {
+        ASSERT_NE(Forms().Reklama, nullptr);
+        EXPECT_TRUE(Forms().Reklama->Visible());
+        run.Click(Forms().Reklama->ExitButton());
+    });
+}
+
+class MenuAfterStartUp : public ::testing::TestWithParam<plat::Size> {};
+
+TEST_P(MenuAfterStartUp, ShowsTab1WithTheDefaultsInEverySet) {
+    SKIP_WITHOUT_PACK();
+    const plat::Size screen = GetParam();
+    MenuRun run(screen.Width, screen.Height);
+    run.Step([&] {
+        TFormMain& menu = MenuRun::Menu();
+        const TFormMainLayout& layout = menu.Layout();
+        const bool small = screen.Width < 1024 || screen.Height < 768;
+        EXPECT_EQ(layout.SmallSet(), small);
+        EXPECT_EQ(menu.CurrentTab(), 1);
+        EXPECT_EQ(menu.Caption(), "Gadulinki");
+        EXPECT_EQ(plat::App().Title(), "Mowiaki");
+        EXPECT_EQ(Forms().SplashScreen, nullptr);  // gone 2000 ms after the menu came up
+        for (CUstGry* u : {&UstRuvaro(), &UstVovore2(), &UstRoZidAdavor2(), &UstZuvad()})
+            EXPECT_TRUE(SameSettings(*u, 1, GL_SS, POS_NAGLOS)) << u->Nazwa;
+        ExpectChecks(run, kDefaults);
+
+        const plat::Point strip = layout.TabStrip();
+        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture(layout.TabPicturePath(1)), strip.X, strip.Y));
+        const auto phonemes = MenuRun::PackPicture(layout.CaptionPhonemesPicture());
+        const plat::Point at = layout.CaptionPhonemes(phonemes->Width());
+        EXPECT_TRUE(run.ScreenShows(*phonemes, at.X, at.Y));
+        EXPECT_TRUE(menu.StartButton().Visible());
+        EXPECT_FALSE(menu.RecordButton().Visible());
+        EXPECT_FALSE(menu.PlayButton().Visible());
+        EXPECT_FALSE(menu.vL_Nazwisko->Visible());
+
+        // Around the set's area the screen is black; the set starts at its offset.
+        EXPECT_EQ(strip.X - (small ? 551 : 705), Display().OffsetX);
+        EXPECT_EQ(strip.Y - (small ? 74 : 95), Display().OffsetY);
+        if (screen.Width == 1280) {
+            EXPECT_EQ(Display().OffsetX, 128);
+            EXPECT_EQ(Display().OffsetY, 128);
+        }
+        if (Display().OffsetX > 0) {
+            EXPECT_EQ(run.App().Pixel(Display().OffsetX - 1, screen.Height / 2), plat::kBlack);
+            EXPECT_EQ(run.App().Pixel(screen.Width - 1, 0), plat::kBlack);
+            EXPECT_EQ(run.App().Pixel(0, screen.Height - 1), plat::kBlack);
+        }
+        const auto set = MenuRun::JpegPicture(small ? "Data/Intf/Spec/R2_Tm0.xji" : "Data/Intf/Spec/R3_Tm0.xji");
+        EXPECT_EQ(run.App().Pixel(Display().OffsetX + 2, Display().OffsetY + 2), set->Pixel(2, 2));
+    });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_FALSE(run.App().ScriptExhausted()) << "the program did not end by its exit button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuAfterStartUp,
+                         ::testing::Values(plat::Size{800, 600}, plat::Size{1024, 768}, plat::Size{1280, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
+
+TEST(MainMenu, TabStripChangesOnlyOnATab) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    std::unique_ptr<plat::Bitmap> before;
+    run.Step([&] {
+        before = CopyOfScreen(run);
+        run.ClickStrip(107);  // the gap between tabs 1 and 2
+    });
+    run.Step([&] {
+        EXPECT_EQ(MenuRun::Menu().CurrentTab(), 1);
+        EXPECT_TRUE(SameScreen(run, *before));
+        run.ClickStrip(50);  // the tab already shown
+    });
+    run.Step([&] {
+        EXPECT_EQ(MenuRun::Menu().CurrentTab(), 1);
+        EXPECT_TRUE(SameScreen(run, *before));
+        run.ClickStrip(150);
+    });
+    run.Step([&] {
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_EQ(menu.CurrentTab(), 2);
+        EXPECT_EQ(&menu.CurrentSettings(), &UstVovore2());
+        const plat::Point strip = menu.Layout().TabStrip();
+        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm2.xji"), strip.X, strip.Y));
+        ExpectChecks(run, kDefaults);
+        run.ClickStrip(400);
+    });
+    run.Step([&] {
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_EQ(menu.CurrentTab(), 5);
+        EXPECT_EQ(&menu.CurrentSettings(), &UstZuvad());
+        const plat::Point strip = menu.Layout().TabStrip();
+        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm5.xji"), strip.X, strip.Y));
+        // No picture of a check button, a caption or the start button is left on the screen.
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_FALSE(CheckButton(i).GetImage().Visible());
+            EXPECT_TRUE(ShowsBackground(run, CheckButton(i).GetImage().BoundsRect())) << kCheckNames[i];
+        }
+        EXPECT_TRUE(ShowsBackground(run, plat::Rect{160, 150, 160 + 245, 150 + 32}));
+        EXPECT_TRUE(ShowsBackground(run, plat::Rect{160, 263, 160 + 245, 263 + 32}));
+        EXPECT_TRUE(ShowsBackground(run, plat::Rect{205, 360, 160 + 245, 360 + 32}));
+        EXPECT_FALSE(menu.StartButton().Visible());
+        EXPECT_TRUE(ShowsBackground(run, menu.StartButton().BoundsRect()));
+        EXPECT_TRUE(menu.RecordButton().Visible());
+        EXPECT_TRUE(menu.PlayButton().Visible());
+        EXPECT_TRUE(menu.UpButton().Visible());
+        EXPECT_TRUE(menu.DownButton().Visible());
+        EXPECT_FALSE(menu.RecStopButton().Visible());
+        // Clicking where the buttons were does nothing.
+        run.Click(CheckButton(1).GetImage());
+        run.Click(menu.StartButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstZuvad().Poziom, 1);
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        run.ClickStrip(230);
+    });
+    run.Step([&] {
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_EQ(menu.CurrentTab(), 3);
+        ExpectChecks(run, kDefaults);
+        EXPECT_TRUE(menu.StartButton().Visible());
+        EXPECT_FALSE(menu.RecordButton().Visible());
+        EXPECT_FALSE(menu.UpButton().Visible());
+        // Where the up button stood, the tasks caption is whole again.
+        const auto tasks = MenuRun::PackPicture("nap_ilzadan_s");
+        EXPECT_TRUE(run.ScreenShows(*tasks, 160, 150));
+    });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+// Clicks a check button, and answers the notice it may bring with the notice's stop button.
+TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    auto expectNotice = [&](const char* text) {
+        TFormKomunikat* notice = Forms().Komunikat;
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->Visible());
+        EXPECT_EQ(notice->vL_Komunikat().Caption(), text);
+        run.Click(notice->StopButton());
+    };
+    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.Click(CheckButton(1)); });  // średnio
+    run.Step([&] {
+        EXPECT_EQ(UstVovore2().Poziom, 2);
+        ExpectChecks(run, {{false, true, false, true, false, false, false, true, false, false}});
+        run.Click(CheckButton(4));  // Ź on
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstVovore2().Gloski, GL_SS | GL_ZZZ);
+        run.Click(CheckButton(3));  // Ś off
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstVovore2().Gloski, GL_ZZZ);
+        run.Click(CheckButton(4));  // the last phoneme
+    });
+    run.Step([&] { expectNotice("Proszę wybrać większą liczbę głosek."); });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        EXPECT_EQ(UstVovore2().Gloski, GL_ZZZ);
+        run.Click(CheckButton(9));  // wygłos on
+        run.Click(CheckButton(7));  // nagłos off
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstVovore2().Pozycja, POS_WYGLOS);
+        run.Click(CheckButton(9));  // the last position
+    });
+    run.Step([&] { expectNotice("Proszę wybrać większą liczbę pozycji głosek."); });
+    run.Step([&] {
+        EXPECT_EQ(UstVovore2().Pozycja, POS_WYGLOS);
+        // The screen, repainted after the notice, shows the record.
+        ExpectChecks(run, {{false, true, false, false, true, false, false, false, false, true}});
+        for (CUstGry* u : {&UstRuvaro(), &UstRoZidAdavor2(), &UstZuvad()})
+            EXPECT_TRUE(SameSettings(*u, 1, GL_SS, POS_NAGLOS)) << u->Nazwa;
+        run.ClickStrip(50);
+    });
+    run.Step([&] {
+        ExpectChecks(run, kDefaults);
+        run.Click(CheckButton(2));  // dużo on tab 1
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstRuvaro().Poziom, 3);
+        EXPECT_EQ(UstVovore2().Poziom, 2);
+        run.ClickStrip(150);
+    });
+    run.Step([&] { ExpectChecks(run, {{false, true, false, false, true, false, false, false, false, true}}); });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    const char* const kText = "Proszę wybrać większą liczbę głosek lub pozycji.";
+    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.Click(CheckButton(1)); });  // memory, level 2: 8 words needed, 5 there
+    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Komunikat->Visible());
+        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), kText);
+        run.Click(Forms().Komunikat->StopButton());
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        EXPECT_EQ(MenuRun::Menu().CurrentTab(), 2);
+        run.Click(CheckButton(0));  // level 1: 4 words are enough
+    });
+    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        // The odd-one-out game with Ź only has no words at all.
+        run.ClickStrip(230);
+    });
+    run.Step([&] {
+        run.Click(CheckButton(4));
+        run.Click(CheckButton(3));
+    });
+    run.Step([&] {
+        EXPECT_EQ(UstRoZidAdavor2().Gloski, GL_ZZZ);
+        run.Click(MenuRun::Menu().StartButton());
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Komunikat->Visible());
+        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), kText);
+        run.Click(Forms().Komunikat->StopButton());
+    });
+    run.Step([&] { EXPECT_FALSE(Forms().Komunikat->Visible()); });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(MainMenu, PleaseWaitSpriteStaysUntilTheNextRepaint) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    std::unique_ptr<plat::Bitmap> before;
+    run.Step([&] {
+        before = CopyOfScreen(run);
+        ASSERT_NE(MenuRun::Menu().PleaseWait().Colour(), nullptr);
+        MenuRun::Menu().ShowPleaseWait();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(SameScreen(run, *before));
+        MenuRun::Menu().Invalidate();
+    });
+    run.Step([&] { EXPECT_TRUE(SameScreen(run, *before)); });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(MainMenu, AboutClosesOnEscAndTheClosingScreenIgnoresIt) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(1024, 768);
+    run.Step([&] { run.Click(MenuRun::Menu().AboutButton()); });
+    run.Step([&] {
+        ASSERT_NE(Forms().OProgramie, nullptr);
+        EXPECT_TRUE(Forms().OProgramie->Visible());
+        run.PressEsc();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().OProgramie->Visible());
+        EXPECT_FALSE(Forms().Reklama->Visible());
+        run.PressEsc();
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Reklama->Visible());
+        run.PressEsc();
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Reklama->Visible());
+        run.Click(Forms().Reklama->ExitButton());
+    });
+    run.Step([&] { ADD_FAILURE() << "the program is still running"; });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_FALSE(run.App().ScriptExhausted());
+}
+
+TEST(MainMenu, ExitButtonLeavesThroughTheClosingScreen) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    run.Step([&] { run.Click(MenuRun::Menu().ExitButton()); });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Reklama->Visible());
+        run.Click(Forms().Reklama->ExitButton());
+    });
+    run.Step([&] { ADD_FAILURE() << "the program is still running"; });
+    EXPECT_EQ(run.Run(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The statistics file and the end-of-game summary in a running program, driven as a game drives
+// them: a counted game leaves one record and shows its summary over the menu; an abandoned game
+// leaves none.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "MenuRun.h"
+#include "app/Program.h"
+#include "app/TFormReklama.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormKoniecGry.h"
+#include "menu/TFormMain.h"
+
+namespace {
+
+using menue2e::MenuRun;
+using Bytes = std::vector<uint8_t>;
+
+Bytes ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The rating picture shows in the summary's top band, away from its rounded corners.
+bool SummaryShows(MenuRun& run, const char* picturePath) {
+    const auto picture = MenuRun::JpegPicture(picturePath);
+    const TFormKoniecGry& form = *Forms().KoniecGry;
+    for (int y = 40; y < 160; y += 3)
+        for (int x = 40; x < 560; x += 3)
+            if (run.App().Pixel(form.Left() + x, form.Top() + y) != picture->Pixel(x, y)) return false;
+    return true;
+}
+
+TEST(Statistics, CountedGameLeavesARecordAndItsSummary) {
+    if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
+    MenuRun run(800, 600);
+    const std::filesystem::path file = run.ProgramDir() / "prgst3.stt";
+    std::optional<int> answer;
+    run.Step([&] {
+        const Bytes header = ReadFile(file);
+        ASSERT_EQ(header.size(), 20u);  // created at start-up with its header
+        EXPECT_EQ(Bytes(header.begin(), header.begin() + 4), (Bytes{3, 0, 0, 0}));
+        CStatRec& stats = *StatRec();
+        stats.BeginGame(UstVovore2());
+        run.App().Wait(75000);
+    });
+    run.Step([&] {
+        CStatRec& stats = *StatRec();
+        for (int i = 0; i < 3; ++i) stats.AddCorrect();
+        for (int i = 0; i < 5; ++i) stats.AddWrong();
+        stats.AddHint();
+        stats.EndGame();
+        EXPECT_TRUE(stats.WriteRecord(true));
+        answer = Forms().KoniecGry->ShowModal();
+    });
+    run.Step([&] {
+        TFormKoniecGry& summary = *Forms().KoniecGry;
+        EXPECT_TRUE(summary.Visible());
+        EXPECT_EQ(summary.lab_Czas->Caption(), "1 min 15 s");
+        EXPECT_EQ(summary.lab_Dobre->Caption(), "3");
+        EXPECT_EQ(summary.lab_Zle->Caption(), "5");
+        EXPECT_EQ(summary.lab_Pomoc->Caption(), "1");
+        EXPECT_TRUE(SummaryShows(run, "Data/Intf/Spec/mStatsM.xji"));
+        // Centred over the menu.
+        EXPECT_EQ(summary.Left(), (800 - 600) / 2);
+        EXPECT_EQ(summary.Top(), (600 - 450) / 2);
+        run.PressEsc();
+    });
+    run.Step([&] {
+        EXPECT_EQ(answer, TFormKoniecGry::kKoniec);
+        EXPECT_FALSE(Forms().KoniecGry->Visible());
+        const Bytes file44 = ReadFile(file);
+        ASSERT_EQ(file44.size(), 20u + 44u);
+        EXPECT_EQ(file44[20], 2);       // IdGry of the memory game
+        EXPECT_EQ(file44[20 + 26], 75);  // Czas
+        // An abandoned game: two minutes without any action.
+        StatRec()->BeginGame(UstRuvaro());
+        StatRec()->AddCorrect();
+        run.App().Wait(CStatRec::kIdleMs);
+    });
+    run.Step([&] {
+        CStatRec& stats = *StatRec();
+        stats.EndGame();
+        EXPECT_FALSE(stats.WriteRecord(true));
+        EXPECT_EQ(ReadFile(file).size(), 20u + 44u);
+        answer = Forms().KoniecGry->ShowModal();
+    });
+    run.Step([&] {
+        // The summary still shows the game and its rating (one right answer, none wrong).
+        EXPECT_EQ(Forms().KoniecGry->lab_Czas->Caption(), "2 min 0 s");
+        EXPECT_TRUE(SummaryShows(run, "Data/Intf/Spec/mStatsG.xji"));
+        run.Click(Forms().KoniecGry->PlayAgainButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(answer, TFormKoniecGry::kOdNowa);
+        run.PressEsc();
+    });
+    run.Step([&] { run.Click(Forms().Reklama->ExitButton()); });
+    EXPECT_EQ(run.Run(), 0);
+}
+
+}  // namespace
