@@ -1,6 +1,7 @@
 // The real program in a virtual X display: its window, the splash, then the main form, and the
 // way out with Esc. Screenshots land in <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <thread>
@@ -54,6 +55,8 @@ TEST(RealProgram, OpensItsWindowShowsTheSplashThenTheMainFormAndLeavesOnEsc) {
     const fs::path game = testsupport::GameDir();
     if (!fs::exists(game / "mowiaki") || !fs::exists(game / "Data/Intf/mT_Splh.xji"))
         GTEST_SKIP() << "the game with its data pack is not built in " << game;
+    for (const char* tool : {"/usr/bin/xwininfo", "/usr/bin/xwd", "/usr/bin/xdotool"})
+        ASSERT_EQ(access(tool, X_OK), 0) << tool << " is missing: run scripts/setup";
     VirtualDisplay display(kWidth, kHeight);
     if (!display.Ready()) GTEST_SKIP() << "no virtual X display: " << display.Error();
 
