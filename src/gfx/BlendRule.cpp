@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gfx/BlendRuleAvx2.h"
+#include "gfx/SimdDispatch.h"
+
 namespace gfx {
 
 namespace {
@@ -43,20 +46,14 @@ const uint8_t* Packed(ConstPixelRow row, int count, std::vector<uint8_t>& scratc
 
 }  // namespace
 
-RowBlender::RowBlender(int opacity) {
-    opacity = std::clamp(opacity, 0, 255);
-    for (int a = 0; a < 256; ++a) weight_[a] = static_cast<uint16_t>(BlendWeight(a, opacity));
+RowBlender::RowBlender(int opacity) : opacity_(std::clamp(opacity, 0, 255)) {
+    for (int a = 0; a < 256; ++a) weight_[a] = static_cast<uint16_t>(BlendWeight(a, opacity_));
 }
 
 void RowBlender::Blend(PixelRow out, ConstPixelRow background, ConstPixelRow colour,
                        ConstPixelRow mask, int count) {
     if (count <= 0) return;
     const size_t n = static_cast<size_t>(count) * 3;
-    weights_.resize(n);
-    for (int i = 0; i < count; ++i) {
-        const uint16_t w = weight_[mask.Data[static_cast<size_t>(i) * mask.Bpp]];
-        weights_[3 * i] = weights_[3 * i + 1] = weights_[3 * i + 2] = w;
-    }
     const size_t outBytes = static_cast<size_t>(count) * out.Bpp;
     const bool inPlace = out.Data == background.Data && out.Bpp == 3 && background.Bpp == 3;
     // Rows in other layouts, or overlapping the output other than exactly, are packed first.
@@ -67,16 +64,31 @@ void RowBlender::Blend(PixelRow out, ConstPixelRow background, ConstPixelRow col
     const uint8_t* s = colour.Data;
     if (colour.Bpp != 3 || Overlap(out.Data, outBytes, colour.Data, static_cast<size_t>(count) * colour.Bpp))
         s = Packed(colour, count, colour_);
-
+    uint8_t* o = out.Data;
     if (out.Bpp != 3) {
         out_.resize(n);
-        BlendBytes(out_.data(), b, s, weights_.data(), n);
-        for (int i = 0; i < count; ++i) std::memcpy(out.Data + static_cast<size_t>(i) * out.Bpp, &out_[3 * i], 3);
-    } else if (inPlace) {
-        BlendBytesInPlace(out.Data, s, weights_.data(), n);
-    } else {
-        BlendBytes(out.Data, b, s, weights_.data(), n);
+        o = out_.data();
     }
+
+    if (SimdEnabled()) {
+        const uint8_t* m = mask.Data;
+        if (mask.Bpp != 1) {
+            mask_.resize(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) mask_[i] = mask.Data[static_cast<size_t>(i) * mask.Bpp];
+            m = mask_.data();
+        }
+        BlendRowAvx2(o, inPlace ? o : b, s, m, count, opacity_);
+    } else {
+        weights_.resize(n);
+        for (int i = 0; i < count; ++i) {
+            const uint16_t w = weight_[mask.Data[static_cast<size_t>(i) * mask.Bpp]];
+            weights_[3 * i] = weights_[3 * i + 1] = weights_[3 * i + 2] = w;
+        }
+        if (inPlace) BlendBytesInPlace(o, s, weights_.data(), n);
+        else BlendBytes(o, b, s, weights_.data(), n);
+    }
+    if (out.Bpp != 3)
+        for (int i = 0; i < count; ++i) std::memcpy(out.Data + static_cast<size_t>(i) * out.Bpp, &out_[3 * i], 3);
 }
 
 }  // namespace gfx

@@ -39,9 +39,10 @@ public:
                int count);
 
 private:
+    int opacity_;
     uint16_t weight_[256];
     std::vector<uint16_t> weights_;
-    std::vector<uint8_t> background_, colour_, out_;
+    std::vector<uint8_t> background_, colour_, mask_, out_;
 };
 
 }  // namespace gfx

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "gfx/ExactDivider.h"
+#include "gfx/ResampleAvx2.h"
+#include "gfx/SimdDispatch.h"
 
 namespace gfx {
 
@@ -58,6 +60,11 @@ void ResampleWith(plat::Bitmap& dest, const plat::Bitmap& src, const AxisTaps& c
 void ResampleSeparable(plat::Bitmap& dest, const plat::Bitmap& src, const AxisTaps& columns,
                        const AxisTaps& rows) {
     if (dest.Empty() || columns.Size() != dest.Width() || rows.Size() != dest.Height()) return;
+    if (SimdEnabled()) {
+        const bool bilinear = columns.MaxCount <= 2 && rows.MaxCount <= 2;
+        if (bilinear && ResampleBilinearAvx2(dest, src, columns, rows)) return;
+        if (ResampleTapsAvx2(dest, src, columns, rows)) return;
+    }
     // The largest sum is 255 times the common denominator (the weights of a pixel add up to it).
     const uint64_t denominator = columns.Denominator * rows.Denominator;
     if (255 * denominator <= UINT32_MAX) ResampleWith<uint32_t>(dest, src, columns, rows);

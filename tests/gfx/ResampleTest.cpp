@@ -7,6 +7,7 @@
 #include "gfx/ExactDivider.h"
 #include "gfx/Resample.h"
 #include "gfx/ResampleTables.h"
+#include "gfx/SimdDispatch.h"
 #include "platform/Bitmap.h"
 
 using plat::Bitmap;
@@ -98,18 +99,18 @@ std::vector<std::pair<int, int64_t>> NonZero(const std::vector<int64_t>& weights
 }
 
 void ApplyReference(Bitmap& dest, const Bitmap& src, const DenseAxis& cols, const DenseAxis& rows) {
+    std::vector<std::vector<std::pair<int, int64_t>>> colTaps;
+    for (const auto& w : cols.weights) colTaps.push_back(NonZero(w));
     for (int k = 0; k < dest.Height(); ++k) {
         const auto rowTaps = NonZero(rows.weights[k]);
-        for (int i = 0; i < dest.Width(); ++i) {
-            const auto colTaps = NonZero(cols.weights[i]);
+        for (int i = 0; i < dest.Width(); ++i)
             for (int c = 0; c < 3; ++c) {
                 int64_t sum = 0;
                 for (auto [y, wy] : rowTaps)
-                    for (auto [x, wx] : colTaps) sum += wx * wy * src.ScanLine(y)[3 * x + c];
+                    for (auto [x, wx] : colTaps[i]) sum += wx * wy * src.ScanLine(y)[3 * x + c];
                 dest.ScanLine(k)[3 * i + c] =
                     static_cast<uint8_t>(sum / (cols.denominators[i] * rows.denominators[k]));
             }
-        }
     }
 }
 
@@ -248,36 +249,58 @@ TEST(ResampleBitmap, BringsBothBitmapsToTwentyFourBits) {
     EXPECT_EQ(dest.Pixel(5, 6), plat::MakeColour(10, 20, 30));
 }
 
-TEST(ResampleBitmap, MatchesTheReferenceBitForBitOnRandomPictures) {
-    std::mt19937 rng(1234);
-    for (int round = 0; round < 400; ++round) {
-        const int sw = 1 + rng() % 24, sh = 1 + rng() % 24;
-        const int dw = rng() % 40, dh = rng() % 40;
-        Bitmap src(sw, sh), dest(dw, dh), expected(dw, dh);
-        FillRandom(src, rng);
-        FillRandom(dest, rng);
-        expected.Assign(dest);
-        if (round % 2) {
-            ResampleBitmap(&dest, &src);
-            ReferenceResample(expected, src);
-        } else {
-            ShrinkBitmapAverage(&dest, &src);
-            ReferenceShrink(expected, src);
-        }
-        ASSERT_EQ(Bytes(dest), Bytes(expected)) << sw << "x" << sh << " -> " << dw << "x" << dh;
+// Runs a check once with the vectorised kernels (where the processor has them) and once with
+// the portable ones.
+template <typename Check>
+void WithEveryKernel(Check check) {
+    for (bool simd : {true, false}) {
+        SCOPED_TRACE(simd ? "vectorised kernels" : "portable kernels");
+        gfx::SetSimdAllowed(simd);
+        check();
     }
+    gfx::SetSimdAllowed(true);
+}
+
+TEST(ResampleBitmap, MatchesTheReferenceBitForBitOnRandomPictures) {
+    WithEveryKernel([] {
+        std::mt19937 rng(1234);
+        for (int round = 0; round < 400; ++round) {
+            const int sw = 1 + rng() % 24, sh = 1 + rng() % 24;
+            const int dw = rng() % 40, dh = rng() % 40;
+            Bitmap src(sw, sh), dest(dw, dh), expected(dw, dh);
+            FillRandom(src, rng);
+            FillRandom(dest, rng);
+            expected.Assign(dest);
+            if (round % 2) {
+                ResampleBitmap(&dest, &src);
+                ReferenceResample(expected, src);
+            } else {
+                ShrinkBitmapAverage(&dest, &src);
+                ReferenceShrink(expected, src);
+            }
+            ASSERT_EQ(Bytes(dest), Bytes(expected)) << sw << "x" << sh << " -> " << dw << "x" << dh;
+        }
+    });
 }
 
 TEST(ResampleBitmap, GameSizesMatchTheReference) {
     std::mt19937 rng(99);
     Bitmap src(400, 300);
     FillRandom(src, rng);
-    const std::pair<int, int> sizes[] = {{62, 84}, {70, 95}, {264, 198}, {338, 253}, {401, 300}};
+    const std::pair<int, int> sizes[] = {{62, 84}, {70, 95}, {264, 198}, {338, 253}, {401, 300}, {123, 168}};
     for (auto [w, h] : sizes) {
-        Bitmap dest(w, h), expected(w, h);
-        ResampleBitmap(&dest, &src);
+        Bitmap expected(w, h);
         ReferenceResample(expected, src);
-        ASSERT_EQ(Bytes(dest), Bytes(expected)) << w << "x" << h;
+        WithEveryKernel([&] {
+            Bitmap dest(w, h), shrunk(w, h), shrunkExpected(w, h);
+            ResampleBitmap(&dest, &src);
+            ASSERT_EQ(Bytes(dest), Bytes(expected)) << w << "x" << h;
+            if (w < 400) {
+                ShrinkBitmapAverage(&shrunk, &src);
+                ReferenceShrink(shrunkExpected, src);
+                ASSERT_EQ(Bytes(shrunk), Bytes(shrunkExpected)) << "area " << w << "x" << h;
+            }
+        });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gfx/BlendRule.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/Jpeg.h"
+#include "gfx/SimdDispatch.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "support/Paths.h"
@@ -70,6 +71,32 @@ struct TestSprite {
             }
     }
 };
+
+// Runs a check once with the vectorised kernels (where the processor has them) and once with
+// the portable ones.
+template <typename Check>
+void WithEveryKernel(Check check) {
+    for (bool simd : {true, false}) {
+        SCOPED_TRACE(simd ? "vectorised kernels" : "portable kernels");
+        gfx::SetSimdAllowed(simd);
+        check();
+    }
+    gfx::SetSimdAllowed(true);
+}
+
+// Masks as sprites have them: long runs of 0 and 255 with soft stretches between.
+void FillSpriteMask(Bitmap& mask, std::mt19937& rng) {
+    FillRandom(mask, rng);
+    const int bpp = mask.BytesPerPixel();
+    for (int y = 0; y < mask.Height(); ++y) {
+        int x = 0;
+        while (x < mask.Width()) {
+            const int run = 1 + rng() % 20, kind = rng() % 3;
+            for (int i = 0; i < run && x < mask.Width(); ++i, ++x)
+                if (kind < 2) mask.ScanLine(y)[x * bpp] = kind == 0 ? 0 : 255;
+        }
+    }
+}
 
 }  // namespace
 
@@ -228,40 +255,39 @@ TEST(BlendPicture, RefusesMissingOrMismatchedBitmaps) {
 }
 
 TEST(BlendPicture, OptimisedRowsMatchTheRuleForEveryFormatAndOverlap) {
-    std::mt19937 rng(11);
-    const PixelFormat colourFormats[] = {PixelFormat::Bgr24, PixelFormat::Bgrx32};
-    const PixelFormat maskFormats[] = {PixelFormat::Grey8, PixelFormat::Bgr24, PixelFormat::Bgrx32};
-    for (int round = 0; round < 120; ++round) {
-        const int w = 1 + rng() % 70, h = 1 + rng() % 6;
-        const PixelFormat df = colourFormats[rng() % 2], pf = colourFormats[rng() % 2];
-        const PixelFormat mf = maskFormats[rng() % 3];
-        const int opacity = round % 4 == 0 ? 255 : static_cast<int>(rng() % 300) - 20;
-        Bitmap picture(w, h, pf), mask(w, h, mf), dest(w + 8, h + 4, df);
-        FillRandom(picture, rng);
-        FillRandom(mask, rng);
-        FillRandom(dest, rng);
-        // Half the rounds blend the destination over itself, at the same place or shifted.
-        const bool self = round % 2 == 1;
-        Bitmap separateBg(w + 8, h + 4, colourFormats[rng() % 2]);
-        FillRandom(separateBg, rng);
-        Bitmap before;
-        before.Assign(self ? dest : separateBg);
-        const int dx = rng() % 6, dy = rng() % 3;
-        const int bx = self && rng() % 2 ? dx : static_cast<int>(rng() % 6), by = self ? dy : static_cast<int>(rng() % 3);
-        BlendPicture(&dest, dx, dy, &picture, &mask, plat::Rect{0, 0, w, h}, self ? &dest : &separateBg, bx, by,
-                     opacity);
-        for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c) {
-                const Colour expected = RulePixel(before.Pixel(bx + c, by + r), picture.Pixel(c, r),
-                                                  MaskValue(mask, c, r), opacity);
-                if (self && by != dy) continue;  // rows read after earlier rows were written
-                if (self && bx != dx && by == dy) {
-                    ASSERT_EQ(dest.Pixel(dx + c, dy + r), expected) << "shifted self blend";
-                    continue;
+    WithEveryKernel([] {
+        std::mt19937 rng(11);
+        const PixelFormat colourFormats[] = {PixelFormat::Bgr24, PixelFormat::Bgrx32};
+        const PixelFormat maskFormats[] = {PixelFormat::Grey8, PixelFormat::Bgr24, PixelFormat::Bgrx32};
+        for (int round = 0; round < 200; ++round) {
+            const int w = 1 + rng() % 90, h = 1 + rng() % 6;
+            const PixelFormat df = colourFormats[rng() % 2], pf = colourFormats[rng() % 2];
+            const PixelFormat mf = maskFormats[rng() % 3];
+            const int opacity = round % 4 == 0 ? 255 : static_cast<int>(rng() % 300) - 20;
+            Bitmap picture(w, h, pf), mask(w, h, mf), dest(w + 8, h + 4, df);
+            FillRandom(picture, rng);
+            if (round % 3) FillSpriteMask(mask, rng);
+            else FillRandom(mask, rng);
+            FillRandom(dest, rng);
+            // Half the rounds blend the destination over itself, at the same place or shifted.
+            const bool self = round % 2 == 1;
+            Bitmap separateBg(w + 8, h + 4, colourFormats[rng() % 2]);
+            FillRandom(separateBg, rng);
+            Bitmap before;
+            before.Assign(self ? dest : separateBg);
+            const int dx = rng() % 6, dy = rng() % 3;
+            const int bx = self && rng() % 2 ? dx : static_cast<int>(rng() % 6);
+            const int by = self ? dy : static_cast<int>(rng() % 3);
+            BlendPicture(&dest, dx, dy, &picture, &mask, plat::Rect{0, 0, w, h}, self ? &dest : &separateBg,
+                         bx, by, opacity);
+            for (int r = 0; r < h; ++r)
+                for (int c = 0; c < w; ++c) {
+                    const Colour expected = RulePixel(before.Pixel(bx + c, by + r), picture.Pixel(c, r),
+                                                      MaskValue(mask, c, r), opacity);
+                    ASSERT_EQ(dest.Pixel(dx + c, dy + r), expected) << "round " << round << " at " << c << "," << r;
                 }
-                ASSERT_EQ(dest.Pixel(dx + c, dy + r), expected) << "round " << round << " at " << c << "," << r;
-            }
-    }
+        }
+    });
 }
 
 TEST(BlendPicture, ThirtyTwoBitDestinationKeepsItsFourthByte) {
@@ -301,7 +327,13 @@ TEST(CTransBitmap, LoadFromJpegPairReportsItsCodes) {
     EXPECT_EQ(sprite.Composite(), nullptr);
 }
 
+void ComposeOnlyOverTheBackground();
+
 TEST(CTransBitmap, ComposeWritesOnlyThePixelsOverTheBackground) {
+    WithEveryKernel([] { ComposeOnlyOverTheBackground(); });
+}
+
+void ComposeOnlyOverTheBackground() {
     std::mt19937 rng(21);
     TestSprite t(30, 20, rng);
     Bitmap bg(100, 80), other(100, 80, PixelFormat::Bgrx32);
