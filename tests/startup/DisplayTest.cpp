@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, DisplaySets,
                                            ScreenCase{800, 600, 2, 0, 0, 800, 600, false},
                                            ScreenCase{800, 599, 2, 0, 0, 800, 600, true},
                                            ScreenCase{799, 600, 2, 0, 0, 800, 600, true},
-                                           ScreenCase{640, 480, 2, -80, -60, 800, 600, true}));
+                                           ScreenCase{640, 480, 2, -80, -60, 800, 600, true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 struct ConvertCase {
     int currentMode;  // 2 on an 800x600 screen, 4 on 1024x768

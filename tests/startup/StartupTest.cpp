@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartupModes,
                          ::testing::Values(ModeCase{800, 600, 2, 0, 0, "comic21"},
                                            ModeCase{1023, 768, 2, 111, 84, "comic21"},
                                            ModeCase{1024, 768, 4, 0, 0, "comic27"},
-                                           ModeCase{1280, 1024, 4, 128, 128, "comic27"}));
+                                           ModeCase{1280, 1024, 4, 128, 128, "comic27"}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // The splash is on the screen from the start until 2000 ms after the main window is first shown.
 TEST(Startup, SplashStaysInViewUntil2000MsAfterTheMainWindowIsShown) {
