@@ -123,14 +123,12 @@ void CTByteBitmap::DrawInColour(plat::Bitmap& dest, int x, int y, int opacity, c
 
     const bytebitmap::SBlendColour blend{plat::BlueOf(colour), plat::GreenOf(colour), plat::RedOf(colour),
                                          std::clamp(opacity, 0, 255) + 1};
-    const int count = static_cast<int>(right - left);
-    for (int64_t row = top; row < bottom; ++row) {
-        const uint8_t* coverage =
-            pixels_.data() + static_cast<size_t>(row - y) * width_ + static_cast<size_t>(left - x);
-        uint8_t* dst = dest.ScanLine(static_cast<int>(row));
-        if (format == plat::PixelFormat::Bgr24)
-            bytebitmap::BlendRow24(dst + left * 3, coverage, count, blend);
-        else
-            bytebitmap::BlendRow32(dst + left * 4, coverage, count, blend);
-    }
+    const bytebitmap::SBlendRows rows{
+        dest.ScanLine(static_cast<int>(top)) + left * dest.BytesPerPixel(), dest.Stride(),
+        pixels_.data() + static_cast<size_t>(top - y) * width_ + static_cast<size_t>(left - x), width_,
+        static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    if (format == plat::PixelFormat::Bgr24)
+        bytebitmap::BlendRows24(rows, blend);
+    else
+        bytebitmap::BlendRows32(rows, blend);
 }

@@ -3,6 +3,7 @@
 // against the plain rule.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bytebitmap {
@@ -12,10 +13,20 @@ struct SBlendColour {
     int Opacity1;  // opacity + 1, 1 .. 256
 };
 
+// A clipped block: Height rows of Width pixels, row starts Stride bytes apart.
+struct SBlendRows {
+    uint8_t* Dst;
+    std::ptrdiff_t DstStride;
+    const uint8_t* Coverage;
+    std::ptrdiff_t CoverageStride;
+    int Width;
+    int Height;
+};
+
 // Every colour byte d of a pixel with coverage v becomes c + ((d - c) * w) / 256 with
 // w = 256 - ((v * Opacity1) >> 8): w = 256 keeps d, w = 1 gives c, and the division truncates
 // towards zero, i.e. towards the colour. The fourth byte of a 32-bit pixel is never written.
-void BlendRow24(uint8_t* dst, const uint8_t* coverage, int count, const SBlendColour& colour);
-void BlendRow32(uint8_t* dst, const uint8_t* coverage, int count, const SBlendColour& colour);
+void BlendRows24(const SBlendRows& rows, const SBlendColour& colour);
+void BlendRows32(const SBlendRows& rows, const SBlendColour& colour);
 
 }  // namespace bytebitmap
