@@ -1,5 +1,6 @@
 #include "PixmanPicture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace bench {
@@ -50,6 +51,20 @@ void SetBilinearScale(pixman_image_t* source, int sourceWidth, int sourceHeight,
                                 pixman_double_to_fixed(static_cast<double>(sourceHeight) / height));
     pixman_image_set_transform(source, &t);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
+}
+
+void SetBoxScale(pixman_image_t* source, int sourceWidth, int sourceHeight, int width, int height) {
+    const double sx = static_cast<double>(sourceWidth) / width, sy = static_cast<double>(sourceHeight) / height;
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy));
+    pixman_image_set_transform(source, &t);
+    int count = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(sx), pixman_double_to_fixed(sy), PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_IMPULSE,
+        PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 1, 1);
+    pixman_image_set_filter(source, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
+    free(params);
     pixman_image_set_repeat(source, PIXMAN_REPEAT_PAD);
 }
 

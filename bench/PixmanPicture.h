@@ -39,4 +39,8 @@ private:
 // padding: the pixman form of ResampleBitmap's smooth path.
 void SetBilinearScale(pixman_image_t* source, int sourceWidth, int sourceHeight, int width, int height);
 
+// The same scaling, each destination pixel averaging the source box it covers (pixman's
+// separable convolution with box sampling): the pixman form of ShrinkBitmapAverage.
+void SetBoxScale(pixman_image_t* source, int sourceWidth, int sourceHeight, int width, int height);
+
 }  // namespace bench

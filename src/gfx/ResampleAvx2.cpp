@@ -1,5 +1,6 @@
 #include "gfx/ResampleAvx2.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -150,7 +151,7 @@ private:
     }
 
     // out[3i + c] = a * p(x, c) + b * p(x + 1, c) for every destination column i.
-    __attribute__((noinline)) MOWIAKI_AVX2 void Across(int y, int32_t* out) {
+    MOWIAKI_AVX2 void Across(int y, int32_t* out) {
         const uint8_t* row = SourceRow(y);
         const int dw = dest_.Width();
         // Byte c and byte c + 3 of an 8-byte load, as 16-bit pairs for one multiply-add.
@@ -190,7 +191,7 @@ private:
     }
 
     // Destination row k from the two interpolated rows: (a * top + b * bottom) / denominator.
-    __attribute__((noinline)) MOWIAKI_AVX2 void Down(int k) {
+    MOWIAKI_AVX2 void Down(int k) {
         const int n = dest_.Width() * 3;
         const int32_t* top = across_[0].data();
         const int32_t* bottom = across_[1].data();
@@ -235,42 +236,31 @@ private:
 
 // ---- Any taps: the source rows of a destination row are summed down, then across ----
 
-// One destination index as runs of equal weights over consecutive source pixels (an area entry
-// is its first pixel, the middle pixels of weight D, and its last pixel).
-struct TapRun {
+// How one destination row sums its source rows. Rows whose weighted bytes stay below 2^16
+// together are multiplied and added in 16 bits; the rest go in runs of equal weight (an area
+// row's middle rows), added up in 16 bits (at most 257 rows of 255) and weighed in 32.
+struct RowPlan {
+    static constexpr int kMaxSmall = 4;
+    int smallCount = 0;
+    int smallRow[kMaxSmall] = {};
+    int16_t smallWeight[kMaxSmall] = {};
+    int bigBegin = 0;  // into TapsAvx2::bigRuns_
+    int bigEnd = 0;
+};
+
+struct BigRun {
     int start;
     int count;
     int32_t weight;
 };
 
-std::vector<std::vector<TapRun>> ToRuns(const AxisTaps& taps, int maxCount) {
-    std::vector<std::vector<TapRun>> runs(static_cast<size_t>(taps.Size()));
-    for (int i = 0; i < taps.Size(); ++i) {
-        const uint32_t* w = taps.Weights.data() + taps.WeightAt[i];
-        for (int t = 0; t < taps.Count[i]; ++t) {
-            const auto weight = static_cast<int32_t>(w[t]);
-            if (weight == 0) continue;
-            auto& r = runs[i];
-            // The first and last taps stay alone, so a middle run stays one run.
-            if (!r.empty() && r.back().weight == weight && r.back().start + r.back().count == taps.Start[i] + t &&
-                t != taps.Count[i] - 1 && r.size() > 1 && r.back().count < maxCount)
-                ++r.back().count;
-            else
-                r.push_back(TapRun{taps.Start[i] + t, 1, weight});
-        }
-    }
-    return runs;
-}
-
 class TapsAvx2 {
 public:
     TapsAvx2(plat::Bitmap& dest, const plat::Bitmap& src, const AxisTaps& columns, const AxisTaps& rows,
              const Division& division)
-        : dest_(dest), src_(src), rowRuns_(ToRuns(rows, 257)), columnRuns_(ToRuns(columns, INT32_MAX)),
-          division_(division) {
-        x0_ = columns.Start.front();
-        span_ = columns.Start.back() + columns.Count.back() - x0_;
-        down_.assign(static_cast<size_t>(span_) * 3 + 8, 0);
+        : dest_(dest), src_(src), division_(division) {
+        PlanRows(rows);
+        PlanColumns(columns);
     }
 
     MOWIAKI_AVX2 void Run() {
@@ -281,75 +271,129 @@ public:
     }
 
 private:
-    // down_[j] = sum over the row taps of weight * source byte j (from column x0).
-    MOWIAKI_AVX2 void Down(int k) {
-        bool first = true;
-        for (const TapRun& r : rowRuns_[k]) {
-            AddRows(r, first);
-            first = false;
+    void PlanRows(const AxisTaps& rows) {
+        plans_.resize(static_cast<size_t>(rows.Size()));
+        for (int k = 0; k < rows.Size(); ++k) {
+            RowPlan& plan = plans_[k];
+            plan.bigBegin = static_cast<int>(bigRuns_.size());
+            uint32_t smallSum = 0;
+            for (int t = 0; t < rows.Count[k]; ++t) {
+                const uint32_t w = rows.Weights[rows.WeightAt[k] + t];
+                const int y = rows.Start[k] + t;
+                if (w == 0) continue;
+                if (plan.smallCount < RowPlan::kMaxSmall && 255 * (smallSum + w) <= UINT16_MAX) {
+                    plan.smallRow[plan.smallCount] = y;
+                    plan.smallWeight[plan.smallCount++] = static_cast<int16_t>(w);
+                    smallSum += w;
+                } else if (static_cast<int>(bigRuns_.size()) > plan.bigBegin && bigRuns_.back().weight == static_cast<int32_t>(w) &&
+                           bigRuns_.back().start + bigRuns_.back().count == y && bigRuns_.back().count < 257) {
+                    ++bigRuns_.back().count;
+                } else {
+                    bigRuns_.push_back(BigRun{y, 1, static_cast<int32_t>(w)});
+                }
+            }
+            plan.bigEnd = static_cast<int>(bigRuns_.size());
         }
     }
 
-    // One run of rows with a shared weight, streamed along the rows: the rows are first added up
-    // in 16 bits (at most 257 rows of 255 fit), then weighed in 32.
-    __attribute__((noinline)) MOWIAKI_AVX2 void AddRows(const TapRun& r, bool assign) {
+    // Every destination column reads a window of the same number of source pixels (the widest
+    // entry's), with zero weights past its own taps, so the loop across has no varying counts.
+    // Columns go in pairs, one per half of a 256-bit register.
+    void PlanColumns(const AxisTaps& columns) {
+        x0_ = columns.Start.front();
+        span_ = columns.Start.back() + columns.Count.back() - x0_;
+        window_ = columns.MaxCount;
+        const int dw = columns.Size(), pairs = (dw + 1) / 2;
+        windowStart_.resize(static_cast<size_t>(pairs) * 2);
+        windowWeights_.assign(static_cast<size_t>(pairs) * window_ * 8, 0);
+        for (int i = 0; i < pairs * 2; ++i) {
+            const int column = std::min(i, dw - 1);  // an odd width repeats its last column
+            windowStart_[i] = 3 * (columns.Start[column] - x0_);
+            for (int t = 0; t < columns.Count[column]; ++t) {
+                const int32_t w = static_cast<int32_t>(columns.Weights[columns.WeightAt[column] + t]);
+                for (int c = 0; c < 4; ++c) windowWeights_[(static_cast<size_t>(i / 2) * window_ + t) * 8 + (i % 2) * 4 + c] = w;
+            }
+        }
+        down_.assign(static_cast<size_t>(span_ + window_) * 3 + 8, 0);
+    }
+
+    // down_[j] = sum over the row taps of weight * source byte j (from column x0).
+    MOWIAKI_AVX2 void Down(int k) {
+        const RowPlan& plan = plans_[k];
         const int n = span_ * 3;
         const ptrdiff_t stride = src_.Stride();
-        const uint8_t* row = src_.ScanLine(r.start) + 3 * x0_;
-        const __m256i w = _mm256_set1_epi32(r.weight);
+        const uint8_t* origin = src_.ScanLine(0) + 3 * x0_;
         int32_t* out = down_.data();
         int j = 0;
         for (; j + 16 <= n; j += 16) {
-            const uint8_t* p = row + j;
-            __m256i sum = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-            for (int t = 1; t < r.count; ++t) {
-                p += stride;
-                sum = _mm256_add_epi16(sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+            __m256i small = _mm256_setzero_si256();
+            for (int t = 0; t < plan.smallCount; ++t) {
+                const __m256i v = _mm256_cvtepu8_epi16(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(origin + plan.smallRow[t] * stride + j)));
+                small = _mm256_add_epi16(small, _mm256_mullo_epi16(v, _mm256_set1_epi16(plan.smallWeight[t])));
             }
-            __m256i lo = _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(sum)), w);
-            __m256i hi = _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(sum, 1)), w);
-            if (!assign) {
-                lo = _mm256_add_epi32(lo, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + j)));
-                hi = _mm256_add_epi32(hi, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + j + 8)));
+            __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(small));
+            __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(small, 1));
+            for (int b = plan.bigBegin; b < plan.bigEnd; ++b) {
+                const BigRun& r = bigRuns_[b];
+                const uint8_t* p = origin + r.start * stride + j;
+                __m256i sum = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+                for (int t = 1; t < r.count; ++t) {
+                    p += stride;
+                    sum = _mm256_add_epi16(sum, _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+                }
+                const __m256i w = _mm256_set1_epi32(r.weight);
+                lo = _mm256_add_epi32(lo, _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_castsi256_si128(sum)), w));
+                hi = _mm256_add_epi32(hi, _mm256_mullo_epi32(_mm256_cvtepu16_epi32(_mm256_extracti128_si256(sum, 1)), w));
             }
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j), lo);
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + j + 8), hi);
         }
         for (; j < n; ++j) {
             int32_t sum = 0;
-            for (int t = 0; t < r.count; ++t) sum += row[t * stride + j];
-            out[j] = (assign ? 0 : out[j]) + r.weight * sum;
+            for (int t = 0; t < plan.smallCount; ++t) sum += plan.smallWeight[t] * origin[plan.smallRow[t] * stride + j];
+            for (int b = plan.bigBegin; b < plan.bigEnd; ++b)
+                for (int t = 0; t < bigRuns_[b].count; ++t)
+                    sum += bigRuns_[b].weight * origin[(bigRuns_[b].start + t) * stride + j];
+            out[j] = sum;
         }
     }
 
-    __attribute__((noinline)) MOWIAKI_AVX2 void Across(int k) {
+    MOWIAKI_AVX2 void Across(int k) {
         const int dw = dest_.Width();
-        const __m128i multiplier = _mm_set1_epi64x(division_.multiplier);
+        const __m256i multiplier = _mm256_set1_epi64x(division_.multiplier);
         const __m128i shift = _mm_cvtsi32_si128(division_.shift);
+        const int32_t* down = down_.data();
+        const int32_t* weights = windowWeights_.data();
         uint8_t* out = dest_.ScanLine(k);
-        for (int i = 0; i < dw; ++i) {
-            __m128i acc = _mm_setzero_si128();
-            for (const TapRun& r : columnRuns_[i]) {
-                const int32_t* v = &down_[3 * (r.start - x0_)];
-                __m128i sum = _mm_loadu_si128(reinterpret_cast<const __m128i*>(v));
-                for (int t = 1; t < r.count; ++t)
-                    sum = _mm_add_epi32(sum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(v + 3 * t)));
-                acc = _mm_add_epi32(acc, _mm_mullo_epi32(sum, _mm_set1_epi32(r.weight)));
+        for (int i = 0; i < dw; i += 2, weights += 8 * window_) {
+            const int32_t* left = down + windowStart_[i];
+            const int32_t* right = down + windowStart_[i + 1];
+            __m256i acc = _mm256_setzero_si256();
+            for (int t = 0; t < window_; ++t) {
+                const __m256i v = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(right + 3 * t),
+                                                      reinterpret_cast<const __m128i*>(left + 3 * t));
+                acc = _mm256_add_epi32(acc, _mm256_mullo_epi32(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * t))));
             }
-            const __m128i q = Divide4(acc, multiplier, shift);
-            const __m128i bytes = _mm_packus_epi16(_mm_packus_epi32(q, q), _mm_setzero_si128());
-            const uint32_t pixel = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
-            std::memcpy(out + 3 * i, &pixel, 3);
+            const __m256i q = Divide8(acc, multiplier, shift);
+            const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(q, q), q);
+            const uint32_t first = static_cast<uint32_t>(_mm256_cvtsi256_si32(bytes));
+            const uint32_t second = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm256_extracti128_si256(bytes, 1)));
+            std::memcpy(out + 3 * i, &first, 3);
+            if (i + 1 < dw) std::memcpy(out + 3 * i + 3, &second, 3);
         }
     }
 
     plat::Bitmap& dest_;
     const plat::Bitmap& src_;
-    std::vector<std::vector<TapRun>> rowRuns_;
-    std::vector<std::vector<TapRun>> columnRuns_;
     Division division_;
+    std::vector<RowPlan> plans_;
+    std::vector<BigRun> bigRuns_;
     int x0_ = 0;
     int span_ = 0;
+    int window_ = 0;
+    std::vector<int> windowStart_;
+    std::vector<int32_t> windowWeights_;
     std::vector<int32_t> down_;
 };
 

@@ -38,6 +38,13 @@ std::vector<AreaEntry> BuildAreaTable(int sourceSize, int destSize) {
 
 namespace {
 
+void Reserve(AxisTaps& taps, int entries, int weights) {
+    taps.Start.reserve(static_cast<size_t>(entries));
+    taps.Count.reserve(static_cast<size_t>(entries));
+    taps.WeightAt.reserve(static_cast<size_t>(entries));
+    taps.Weights.reserve(static_cast<size_t>(weights));
+}
+
 void AddEntry(AxisTaps& taps, int start, const std::vector<uint32_t>& weights) {
     taps.Start.push_back(start);
     taps.Count.push_back(static_cast<int>(weights.size()));
@@ -52,6 +59,7 @@ void AddEntry(AxisTaps& taps, int start, const std::vector<uint32_t>& weights) {
 AxisTaps BilinearTaps(int sourceSize, int destSize) {
     AxisTaps taps;
     taps.Denominator = 2 * static_cast<uint64_t>(destSize);
+    Reserve(taps, destSize, 2 * destSize);
     for (const BilinearEntry& e : BuildBilinearTable(sourceSize, destSize)) {
         const int64_t scale = static_cast<int64_t>(taps.Denominator) / e.Denominator;
         const auto a = static_cast<uint32_t>(e.WeightA * scale);
@@ -67,6 +75,7 @@ AxisTaps BilinearTaps(int sourceSize, int destSize) {
 AxisTaps AreaTaps(int sourceSize, int destSize) {
     AxisTaps taps;
     taps.Denominator = static_cast<uint64_t>(sourceSize);
+    Reserve(taps, destSize, sourceSize + 2 * destSize);
     std::vector<uint32_t> weights;
     for (const AreaEntry& e : BuildAreaTable(sourceSize, destSize)) {
         weights.assign(static_cast<size_t>(e.Last - e.First + 1), static_cast<uint32_t>(destSize));
