@@ -128,7 +128,11 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
 
     SeedGenerators(app.GetClock());
     if (IsReportMode(args)) {
-        RunResourceReport(programDir, CurrentDirOr(programDir));
+        try {
+            RunResourceReport(programDir, CurrentDirOr(programDir));
+        } catch (...) {
+            ShowFailure(std::current_exception());
+        }
         return 0;
     }
 
