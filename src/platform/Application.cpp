@@ -180,8 +180,15 @@ int Application::MessageBox(Form* owner, const std::string& text, const std::str
                             MessageBoxIcon icon) {
     messageBoxLog_.push_back(MessageBoxRecord{text, caption, icon, owner ? owner->Caption() : std::string(), GetClock().NowMs()});
     if (autoAnswerBoxes_) return idOk;
-    MessageBoxForm box(text, caption, icon);
-    box.ShowModal();
+    // An error reported while the program ends must still be seen: the box runs its own loop
+    // even after Terminate, and the ending goes on once it is answered.
+    const bool wasTerminated = terminated_;
+    terminated_ = false;
+    {
+        MessageBoxForm box(text, caption, icon);
+        box.ShowModal();
+    }
+    terminated_ = terminated_ || wasTerminated;
     return idOk;
 }
 

@@ -122,6 +122,8 @@ void Form::Show() {
 void Form::Hide() {
     if (!visible_) return;
     visible_ = false;
+    // A modal form that disappears ends its loop; nobody could answer it any more.
+    if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
     invalid_ = Rect{};
     if (app_) {
         app_->Input().Forget(*this);

@@ -85,6 +85,18 @@ TEST(Form, OnCloseCanKeepAModalFormOpen) {
     EXPECT_EQ(result, 2);
 }
 
+TEST(Form, HidingAModalFormEndsItsLoopWithCancel) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{0, 0, 800, 600});
+    SolidForm dialog(plat::kRed, Rect{300, 200, 500, 400});
+    int result = -1;
+    app.Step([&] { result = dialog.ShowModal(); });
+    app.Step([&] { dialog.Hide(); });
+    app.Step([&] { EXPECT_EQ(result, plat::mrCancel); });
+    app.Run(main);
+    EXPECT_EQ(app.StepsLeft(), 0u);
+}
+
 TEST(Form, NestedModalFormsReturnInnerFirst) {
     HeadlessApp app;
     SolidForm main(kGrey, Rect{0, 0, 800, 600});

@@ -66,4 +66,23 @@ TEST(MessageBox, ShownBoxIsCentredModalAndClosesOnOkEnterOrEsc) {
     }
 }
 
+TEST(MessageBox, BoxShownWhileTheProgramEndsStillWaitsForItsAnswer) {
+    HeadlessApp app;
+    app.AnswerMessageBoxesAtOnce(false);
+    plat::Form main;
+    main.OnClose = [&](plat::CloseAction&) {
+        app.App().MessageBox(&main, "Wystąpił błąd krytyczny aplikacji!", "Mowiaki - Błąd", plat::MessageBoxIcon::Error);
+    };
+    bool boxSeen = false;
+    app.Step([&] { main.Close(); });
+    app.Step([&] {
+        boxSeen = app.App().ActiveForm() != &main && app.App().ActiveForm() != nullptr;
+        app.Key(plat::VK_RETURN);
+    });
+    EXPECT_TRUE(app.Run(main));
+    EXPECT_TRUE(boxSeen);
+    EXPECT_TRUE(app.App().Terminated());
+    EXPECT_EQ(app.StepsLeft(), 0u);
+}
+
 }  // namespace
