@@ -45,13 +45,13 @@ void Reserve(AxisTaps& taps, int entries, int weights) {
     taps.Weights.reserve(static_cast<size_t>(weights));
 }
 
-void AddEntry(AxisTaps& taps, int start, const std::vector<uint32_t>& weights) {
+void AddEntry(AxisTaps& taps, int start, const uint32_t* weights, int count) {
     taps.Start.push_back(start);
-    taps.Count.push_back(static_cast<int>(weights.size()));
+    taps.Count.push_back(count);
     taps.WeightAt.push_back(static_cast<int>(taps.Weights.size()));
-    taps.Weights.insert(taps.Weights.end(), weights.begin(), weights.end());
-    taps.MaxCount = std::max(taps.MaxCount, static_cast<int>(weights.size()));
-    for (uint32_t w : weights) taps.MaxWeight = std::max(taps.MaxWeight, w);
+    taps.Weights.insert(taps.Weights.end(), weights, weights + count);
+    taps.MaxCount = std::max(taps.MaxCount, count);
+    for (int t = 0; t < count; ++t) taps.MaxWeight = std::max(taps.MaxWeight, weights[t]);
 }
 
 }  // namespace
@@ -65,9 +65,10 @@ AxisTaps BilinearTaps(int sourceSize, int destSize) {
         const auto a = static_cast<uint32_t>(e.WeightA * scale);
         const auto b = static_cast<uint32_t>(e.WeightB * scale);
         // A zero weight contributes nothing: reading one pixel instead of two is the same sum.
-        if (b == 0) AddEntry(taps, e.Index, {a});
-        else if (a == 0) AddEntry(taps, e.Index + 1, {b});
-        else AddEntry(taps, e.Index, {a, b});
+        const uint32_t both[2] = {a, b};
+        if (b == 0) AddEntry(taps, e.Index, &a, 1);
+        else if (a == 0) AddEntry(taps, e.Index + 1, &b, 1);
+        else AddEntry(taps, e.Index, both, 2);
     }
     return taps;
 }
@@ -81,7 +82,7 @@ AxisTaps AreaTaps(int sourceSize, int destSize) {
         weights.assign(static_cast<size_t>(e.Last - e.First + 1), static_cast<uint32_t>(destSize));
         weights.front() = static_cast<uint32_t>(e.WeightFirst);
         weights.back() = static_cast<uint32_t>(e.WeightLast);
-        AddEntry(taps, e.First, weights);
+        AddEntry(taps, e.First, weights.data(), static_cast<int>(weights.size()));
     }
     return taps;
 }
