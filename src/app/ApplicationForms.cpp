@@ -6,6 +6,7 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
+#include "games/memory/TFormVovore2.h"
 #include "menu/CStatRec.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
@@ -22,4 +23,5 @@ void CreateApplicationForms() {
     Forms().OProgramie = KeepForm(std::make_unique<TFormOProgramie>());
     Forms().Komunikat = KeepForm(std::make_unique<TFormKomunikat>());
     Forms().KoniecGry = KeepForm(std::make_unique<TFormKoniecGry>(*StatRec()));
+    Forms().Vovore2 = KeepForm(std::make_unique<TFormVovore2>());
 }
