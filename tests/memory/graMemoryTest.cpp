@@ -56,6 +56,14 @@ TEST_F(MemoryGameTest, ABoardTheCatalogueCannotFillCanStillBeFinished) {
     EXPECT_EQ(host.Count("stop"), 1);
 }
 
+TEST_F(MemoryGameTest, ABoardWithoutWordsIsNeverFinished) {
+    slowa.FilterByMasks(GL_ZZZ, POS_WYGLOS);
+    EXPECT_FALSE(slowa.DrawWords(3));
+    game = std::make_unique<graMemory>(host, slowa, 3, &stats);
+    EXPECT_EQ(game->Remaining(), 0);
+    EXPECT_FALSE(game->IsFinished());
+}
+
 TEST_F(MemoryGameTest, TheSameCardClickedTwiceStaysTheOnlyCardUp) {
     NewGame(3);
     CKarta& card = First(0);

@@ -8,6 +8,8 @@
 #include "app/CDisplay.h"
 #include "app/Program.h"
 #include "content/Maski.h"
+#include "content/WordPictures.h"
+#include "games/memory/MemoryLayout.h"
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CPrzyciskC.h"
 #include "menu/CStatRec.h"
@@ -119,6 +121,11 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
             EXPECT_FALSE(run.ScreenShows(card->face, card->Place().Left, card->Place().Top));
         }
         EXPECT_FALSE(MemoryRun::Game().InputEnabled());
+        // The word's large picture has faded in fully where its frame is white (the middle).
+        const plat::Rect frame = MemoryRun::Memory().PictureRect();
+        const auto picture = LoadWordPicture(foundA->name, frame.Width(), frame.Height());
+        const plat::Point middle{frame.Width() / 2, frame.Height() / 2};
+        EXPECT_EQ(run.App().Pixel(frame.Left + middle.X, frame.Top + middle.Y), picture->Pixel(middle.X, middle.Y));
         const auto& sounds = run.App().Sounds();
         ASSERT_FALSE(sounds.empty());
         EXPECT_EQ(sounds.back().Path, "Data/Smd/" + foundA->name + ".pw");
@@ -127,7 +134,13 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
         run.Wait(CKarta::kMatchMs);
         run.Wait(70000);
     });
-    run.Step([&] { FindAPair(run); });
+    run.Step([&] {
+        // After the pause the picture has faded out: the place shows the background again.
+        const plat::Rect frame = MemoryRun::Memory().PictureRect();
+        const auto background = MemoryRun::JpegPicture(memory::BackgroundPath(Display()));
+        EXPECT_TRUE(run.ScreenShows(*background, frame, frame.Left - Display().OffsetX, frame.Top - Display().OffsetY));
+        FindAPair(run);
+    });
     run.Step([&] { FindAPair(run); });
     run.Step([&] {
         // The last pair's pause has ended: the summary is up over the game.

@@ -7,6 +7,7 @@
 #include "app/CDisplay.h"
 #include "app/Program.h"
 #include "games/memory/TFormVovore2.h"
+#include "gfx/Jpeg.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
@@ -100,6 +101,20 @@ bool MemoryRun::ScreenShows(const plat::Bitmap& picture, int x, int y) const {
         for (int px = 0; px < picture.Width(); ++px)
             if (app_.Pixel(x + px, y + py) != picture.Pixel(px, py)) return false;
     return true;
+}
+
+bool MemoryRun::ScreenShows(const plat::Bitmap& picture, const plat::Rect& screen, int fromX, int fromY) const {
+    if (screen.IsEmpty()) return false;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x)
+            if (app_.Pixel(screen.Left + x, screen.Top + y) != picture.Pixel(fromX + x, fromY + y)) return false;
+    return true;
+}
+
+std::unique_ptr<plat::Bitmap> MemoryRun::JpegPicture(const std::string& path) {
+    auto picture = std::make_unique<plat::Bitmap>();
+    if (!DecodeJpegFile(path, *picture)) throw std::runtime_error("cannot decode " + path);
+    return picture;
 }
 
 namespace {

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Startup.h"
+#include "platform/Bitmap.h"
 #include "platform/Control.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
@@ -71,6 +73,10 @@ public:
 
     // True when the screen shows exactly the picture with its top-left corner at (x, y).
     bool ScreenShows(const plat::Bitmap& picture, int x, int y) const;
+    // True when the screen's rectangle shows the picture's part of that size from (fromX, fromY).
+    bool ScreenShows(const plat::Bitmap& picture, const plat::Rect& screen, int fromX, int fromY) const;
+    // A JPEG file of the program folder.
+    static std::unique_ptr<plat::Bitmap> JpegPicture(const std::string& path);
     std::vector<GameRecord> Records() const;
 
 private:

@@ -41,7 +41,6 @@ public:
     CPrzyciskC& HelpButton() const { return *helpButton_; }
     CPrzyciskC& StopButton() const { return *stopButton_; }
     const plat::Rect& PictureRect() const { return fade_->Place(); }
-    const plat::Bitmap& BackBufferBitmap() const { return backBuffer_; }
 
 private:
     void BuildActions();

@@ -49,7 +49,8 @@ void graMemory::Deal(CSlowa& slowa, int pairs) {
     first = nullptr;
     turned = 0;
     // Counted from the cards dealt: a board the catalogue could not fill can still be finished.
-    remaining = static_cast<int16_t>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }));
+    dealt_ = static_cast<int>(std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }));
+    remaining = static_cast<int16_t>(dealt_);
     inputEnabled = true;
 }
 

@@ -25,7 +25,8 @@ public:
     graMemory(const graMemory&) = delete;
     graMemory& operator=(const graMemory&) = delete;
 
-    bool IsFinished() const { return remaining == 0; }
+    // Every pair found (a board on which nothing could be dealt is never finished).
+    bool IsFinished() const { return remaining == 0 && dealt_ > 0; }
     bool InputEnabled() const { return inputEnabled; }
     // The help: shows every card in play for a moment and counts a hint.
     void Hint();
@@ -67,5 +68,6 @@ private:
     bool inputEnabled = true;
 
     CStatRec* stats_;
+    int dealt_ = 0;
     bool stopped_ = false;
 };
