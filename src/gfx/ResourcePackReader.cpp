@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "gfx/ResourcePackFormat.h"
+#include "gfx/ResourcePackRuns.h"
 
 // The pack's bytes: the file mapped read-only (pages come in as pictures are asked for), or a
 // copy in memory.
@@ -135,12 +136,18 @@ bool ResourcePackReader::ReadDirectory() {
 }
 
 bool ResourcePackReader::EntryIsValid(const SEntry& e) const {
-    if (e.Format != resourcepack::kFormatBgr24 || e.Width > resourcepack::kMaxSide ||
-        e.Height > resourcepack::kMaxSide)
-        return false;
-    if (static_cast<uint64_t>(e.Width) * e.Height * 3 != e.Length) return false;
+    if (e.Width > resourcepack::kMaxSide || e.Height > resourcepack::kMaxSide) return false;
     const uint64_t size = data_->Size();
-    return e.Offset <= size && e.Length <= size - e.Offset;
+    if (e.Offset > size || e.Length > size - e.Offset) return false;
+    const uint64_t pixels = static_cast<uint64_t>(e.Width) * e.Height;
+    switch (e.Format) {
+        case resourcepack::kFormatBgr24:
+            return pixels * 3 == e.Length;
+        case resourcepack::kFormatBgr24Runs:
+            return resourcepack::RunsGivePixels(data_->Bytes() + e.Offset, e.Length, pixels);
+        default:
+            return false;
+    }
 }
 
 const ResourcePackReader::SEntry* ResourcePackReader::Find(std::string_view name) const {
@@ -161,7 +168,16 @@ bool ResourcePackReader::Load(std::string_view name, plat::Bitmap& bitmap) const
     bitmap.SetSize(w, h);
     const uint8_t* src = data_->Bytes() + e->Offset;
     const size_t rowBytes = static_cast<size_t>(w) * 3;
-    for (int y = 0; y < h && rowBytes > 0; ++y) std::memcpy(bitmap.ScanLine(y), src + y * rowBytes, rowBytes);
+    if (rowBytes == 0 || h == 0) return true;
+    if (e->Format == resourcepack::kFormatBgr24) {
+        for (int y = 0; y < h; ++y) std::memcpy(bitmap.ScanLine(y), src + y * rowBytes, rowBytes);
+    } else if (bitmap.Stride() == static_cast<int>(rowBytes)) {
+        resourcepack::DecodeRuns(src, e->Length, bitmap.ScanLine(0));
+    } else {
+        std::vector<uint8_t> pixels(rowBytes * h);
+        resourcepack::DecodeRuns(src, e->Length, pixels.data());
+        for (int y = 0; y < h; ++y) std::memcpy(bitmap.ScanLine(y), pixels.data() + y * rowBytes, rowBytes);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "gfx/ResourcePackFormat.h"
+#include "gfx/ResourcePackRuns.h"
 
 namespace {
 
@@ -49,12 +50,17 @@ void ResourcePackWriter::Add(const std::string& name, const plat::Bitmap& bitmap
     if (name.empty() || name.size() > 0xFFFF)
         throw std::invalid_argument("resource pack: a picture name must have 1 to 65535 bytes");
     SPicture picture;
-    picture.Bgr = ToBgr(bitmap);
-    if (!picture.Bgr.empty()) {
+    picture.Data = ToBgr(bitmap);
+    if (!picture.Data.empty()) {
         picture.Width = static_cast<uint32_t>(bitmap.Width());
         picture.Height = static_cast<uint32_t>(bitmap.Height());
     }
-    if (picture.Bgr.size() > 0xFFFFFFFFu)
+    std::vector<uint8_t> runs = resourcepack::EncodeRuns(picture.Data.data(), picture.Data.size() / 3);
+    if (runs.size() < picture.Data.size()) {
+        picture.Data = std::move(runs);
+        picture.Format = resourcepack::kFormatBgr24Runs;
+    }
+    if (picture.Data.size() > 0xFFFFFFFFu)
         throw std::invalid_argument("resource pack: picture too large: " + name);
     pictures_[name] = std::move(picture);
 }
@@ -73,12 +79,12 @@ std::vector<uint8_t> ResourcePackWriter::Serialize() const {
         out.insert(out.end(), name.begin(), name.end());
         PutU32(out, picture.Width);
         PutU32(out, picture.Height);
-        out.push_back(resourcepack::kFormatBgr24);
+        out.push_back(picture.Format);
         PutU64(out, offset);
-        PutU32(out, static_cast<uint32_t>(picture.Bgr.size()));
-        offset += picture.Bgr.size();
+        PutU32(out, static_cast<uint32_t>(picture.Data.size()));
+        offset += picture.Data.size();
     }
-    for (const auto& [name, picture] : pictures_) out.insert(out.end(), picture.Bgr.begin(), picture.Bgr.end());
+    for (const auto& [name, picture] : pictures_) out.insert(out.end(), picture.Data.begin(), picture.Data.end());
     return out;
 }
 

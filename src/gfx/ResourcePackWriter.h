@@ -11,7 +11,7 @@
 
 class ResourcePackWriter {
 public:
-    // Stores the picture as 24-bit BGR under name (ASCII or Windows-1250 bytes, 1 to 65535 of
+    // Stores the picture losslessly as 24-bit BGR (run-length coded where that is smaller) under name (ASCII or Windows-1250 bytes, 1 to 65535 of
     // them; anything else raises std::invalid_argument). A name added again is replaced.
     void Add(const std::string& name, const plat::Bitmap& bitmap);
     // Writes the pack through a temporary file renamed over path, so a failed save never leaves
@@ -24,7 +24,8 @@ private:
     struct SPicture {
         uint32_t Width = 0;
         uint32_t Height = 0;
-        std::vector<uint8_t> Bgr;
+        uint8_t Format = 3;         // raw BGR, or runs where they are smaller
+        std::vector<uint8_t> Data;
     };
     std::map<std::string, SPicture> pictures_;
 };

@@ -4,6 +4,7 @@
 
 #include "gfx/ResourcePack.h"
 #include "gfx/ResourcePackReader.h"
+#include "gfx/ResourcePackRuns.h"
 #include "gfx/ResourcePackWriter.h"
 #include "support/Paths.h"
 
@@ -145,7 +146,7 @@ TEST_F(ResourcePackTest, DamagedPacksFailOnlyForTheAffectedNames) {
         {"bad magic", [](std::vector<uint8_t>& b) { b[0] = 'X'; }, {false, false, false, false}},
         {"unknown version", [](std::vector<uint8_t>& b) { PutLe(b, 4, 2, 4); }, {false, false, false, false}},
         {"huge entry count", [](std::vector<uint8_t>& b) { PutLe(b, 8, 0xFFFFFFFF, 4); }, {true, true, true, true}},
-        {"unknown pixel format", [](std::vector<uint8_t>& b) { b[kSecondEntry + 2 + 3 + 8] = 4; }, {true, true, false, true}},
+        {"unknown pixel format", [](std::vector<uint8_t>& b) { b[kSecondEntry + 2 + 3 + 8] = 9; }, {true, true, false, true}},
         {"width not matching the length", [](std::vector<uint8_t>& b) { PutLe(b, kSecondEntry + 5, 6, 4); }, {true, true, false, true}},
         {"width x height wrapping in 32 bits", [](std::vector<uint8_t>& b) {
              PutLe(b, kSecondEntry + 5, 65536, 4);
@@ -195,6 +196,90 @@ TEST_F(ResourcePackTest, DuplicateNamesInADamagedPackTakeTheFirst) {
     ASSERT_TRUE(reader.Load("a_s", b));
     EXPECT_TRUE(SamePicture(b, glyph));
     EXPECT_FALSE(reader.Contains("stop_D"));
+}
+
+// Runs: flat pictures (buttons, letter tiles) are stored run-length coded.
+std::vector<uint8_t> Pixels(std::initializer_list<std::pair<int, uint32_t>> spans) {
+    std::vector<uint8_t> bgr;
+    for (const auto& [count, colour] : spans)
+        for (int i = 0; i < count; ++i) bgr.insert(bgr.end(), {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16)});
+    return bgr;
+}
+
+std::vector<uint8_t> Noise(int count) {
+    std::vector<uint8_t> bgr;
+    for (int i = 0; i < count * 3; ++i) bgr.push_back(static_cast<uint8_t>(i * 37 + i / 3));
+    return bgr;
+}
+
+TEST(ResourcePackRunsTest, RoundTripsRunsAndLiteralsOfEveryLength) {
+    std::vector<std::vector<uint8_t>> pictures = {
+        Pixels({{1, 0x123456}}),
+        Pixels({{2, 0x123456}}),
+        Pixels({{300, 0xFFFFFF}}),                                   // runs longer than one token
+        Noise(300),                                                  // literals longer than one token
+        Pixels({{1, 1}, {1, 2}, {2, 3}, {1, 4}, {129, 5}, {130, 6}, {1, 7}}),
+    };
+    std::vector<uint8_t> mixed = Noise(5);
+    const auto flat = Pixels({{40, 0xABCDEF}});
+    mixed.insert(mixed.end(), flat.begin(), flat.end());
+    pictures.push_back(mixed);
+    for (const auto& bgr : pictures) {
+        const size_t pixels = bgr.size() / 3;
+        const std::vector<uint8_t> runs = resourcepack::EncodeRuns(bgr.data(), pixels);
+        ASSERT_TRUE(resourcepack::RunsGivePixels(runs.data(), runs.size(), pixels)) << pixels;
+        EXPECT_FALSE(resourcepack::RunsGivePixels(runs.data(), runs.size(), pixels + 1));
+        std::vector<uint8_t> decoded(bgr.size());
+        resourcepack::DecodeRuns(runs.data(), runs.size(), decoded.data());
+        EXPECT_EQ(decoded, bgr) << pixels;
+    }
+    EXPECT_EQ(resourcepack::EncodeRuns(pictures[2].data(), 300).size(), 12u);  // 129 + 129 + 42
+}
+
+TEST(ResourcePackRunsTest, StreamsThatDoNotAddUpAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> runs;
+        uint64_t pixels;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"literal cut short", {0x01, 1, 2, 3, 4, 5}, 2, false},
+        {"run without its pixel", {0x80, 1, 2}, 2, false},
+        {"more pixels than the picture", {0x81, 1, 2, 3}, 2, false},
+        {"fewer pixels than the picture", {0x80, 1, 2, 3}, 3, false},
+        {"nothing for a picture", {}, 1, false},
+        {"nothing for nothing", {}, 0, true},
+        {"a huge run for a small picture", {0xFF, 1, 2, 3}, 1, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resourcepack::RunsGivePixels(c.runs.data(), c.runs.size(), c.pixels), c.ok) << c.what;
+}
+
+TEST(ResourcePackRunsTest, FlatPicturesAreStoredSmallerAndReadBackExactly) {
+    plat::Bitmap button(70, 60);
+    button.SetPixel(10, 10, plat::kRed);
+    button.SetPixel(69, 59, plat::kBlue);
+    ResourcePackWriter writer;
+    writer.Add("stop_M", button);
+    const std::vector<uint8_t> bytes = writer.Serialize();
+    EXPECT_LT(bytes.size(), 70u * 60 * 3 / 10);
+    ResourcePackReader reader;
+    ASSERT_TRUE(reader.OpenMemory(bytes.data(), bytes.size()));
+    plat::Bitmap loaded;
+    ASSERT_TRUE(reader.Load("stop_M", loaded));
+    EXPECT_TRUE(SamePicture(loaded, button));
+
+    // A damaged run stream fails the name and leaves the bitmap alone.
+    // The first token (after the 12-byte header and the 29-byte entry) is 129 white pixels;
+    // one pixel fewer leaves the picture short.
+    std::vector<uint8_t> damaged = bytes;
+    ASSERT_EQ(damaged[41], 0xFF);
+    damaged[41] = 0xFE;
+    ASSERT_TRUE(reader.OpenMemory(damaged.data(), damaged.size()));
+    plat::Bitmap untouched(3, 2);
+    EXPECT_FALSE(reader.Load("stop_M", untouched));
+    EXPECT_EQ(untouched.Width(), 3);
 }
 
 }  // namespace
