@@ -9,9 +9,11 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
+#include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/CUstGry.h"
+#include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
 namespace {
@@ -290,11 +292,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     run.Step([&] {
         EXPECT_FALSE(Forms().Komunikat->Visible());
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 2);
-        run.Click(CheckButton(0));  // level 1: 4 words are enough
-    });
-    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
-    run.Step([&] {
-        EXPECT_FALSE(Forms().Komunikat->Visible());
+        EXPECT_EQ(UstVovore2().Poziom, 2);
         // The odd-one-out game with Ź only has no words at all.
         run.ClickStrip(230);
     });
@@ -314,6 +312,56 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     run.Step([&] { EXPECT_FALSE(Forms().Komunikat->Visible()); });
     LeaveProgram(run);
     EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600);
+    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });  // level 1: 4 words needed, 5 there
+    run.Step([&] {
+        ASSERT_NE(Forms().Vovore2, nullptr);
+        EXPECT_TRUE(Forms().Vovore2->Visible());
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        run.PressEsc();  // the game's stop: its summary comes up
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().KoniecGry->Visible());
+        run.Click(Forms().KoniecGry->EndButton());
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Vovore2->Visible());
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_EQ(menu.CurrentTab(), 2);
+        const plat::Point strip = menu.Layout().TabStrip();
+        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm2.xji"), strip.X, strip.Y));
+        ExpectChecks(run, kDefaults);
+    });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+TEST(MainMenu, MissingTabPictureEndsStartUpWithCode1) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(800, 600, {"Data/Intf/Spec/R2_Tm3.xji"});
+    run.Step([&] { ADD_FAILURE() << "the program runs without a tab picture"; });
+    EXPECT_EQ(run.Run(), 0);
+    ASSERT_EQ(run.App().MessageBoxes().size(), 1u);
+    EXPECT_EQ(run.App().MessageBoxes()[0].Text, "          Brak zasobów !\n\nProszę przeinstalować program.");
+    EXPECT_EQ(run.App().MessageBoxes()[0].Caption, "Mowiaki - Błąd");
+}
+
+TEST(MainMenu, MissingBackgroundLeavesItBlack) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(1024, 768, {"Data/Intf/Spec/R3_Tm0.xji"});
+    run.Step([&] {
+        EXPECT_EQ(run.App().Pixel(5, 5), plat::kBlack);
+        EXPECT_EQ(run.App().Pixel(1000, 740), plat::kBlack);
+        ExpectChecks(run, kDefaults);
+    });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_TRUE(run.App().MessageBoxes().empty());
 }
 
 TEST(MainMenu, PleaseWaitSpriteStaysUntilTheNextRepaint) {

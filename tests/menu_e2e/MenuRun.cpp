@@ -1,5 +1,6 @@
 #include "MenuRun.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/Program.h"
@@ -13,12 +14,27 @@ namespace menue2e {
 
 namespace fs = std::filesystem;
 
-MenuRun::MenuRun(int screenWidth, int screenHeight)
+MenuRun::MenuRun(int screenWidth, int screenHeight) : MenuRun(screenWidth, screenHeight, {}) {}
+
+MenuRun::MenuRun(int screenWidth, int screenHeight, const std::vector<std::string>& missing)
     : app_(screenWidth, screenHeight), programDir_(temp_.Path() / "program") {
     fs::create_directories(programDir_);
     const fs::path game = testsupport::GameDir();
-    fs::create_directory_symlink(game / "Data", programDir_ / "Data");
     fs::create_symlink(game / "resource.pak", programDir_ / "resource.pak");
+    if (missing.empty()) {
+        fs::create_directory_symlink(game / "Data", programDir_ / "Data");
+    } else {
+        // A tree of links to every file of the pack but the missing ones.
+        const fs::path data = fs::canonical(game / "Data");
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            const fs::path relative = "Data" / fs::relative(entry.path(), data);
+            if (entry.is_directory()) {
+                fs::create_directories(programDir_ / relative);
+            } else if (std::find(missing.begin(), missing.end(), relative.generic_string()) == missing.end()) {
+                fs::create_symlink(entry.path(), programDir_ / relative);
+            }
+        }
+    }
     options_.ProgramDir = programDir_;
     options_.InstanceDir = temp_.Path() / "instance";
     fs::create_directories(options_.InstanceDir);

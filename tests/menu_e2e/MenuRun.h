@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "platform/Bitmap.h"
@@ -22,6 +23,8 @@ namespace menue2e {
 class MenuRun {
 public:
     MenuRun(int screenWidth, int screenHeight);
+    // The same with these files of the pack missing (paths relative to the program folder).
+    MenuRun(int screenWidth, int screenHeight, const std::vector<std::string>& missing);
     ~MenuRun();
     MenuRun(const MenuRun&) = delete;
     MenuRun& operator=(const MenuRun&) = delete;
