@@ -105,6 +105,10 @@ void ResourcePackSeeds(const fs::path& root) {
     writer.Add("a_s", glyph);
     writer.Add("S_CHBUT_A", empty);
     Write(root, "ResourcePack", "three-pictures", writer.Serialize());
+    plat::Bitmap flat(40, 9);  // stored as runs
+    flat.SetPixel(3, 4, plat::kRed);
+    writer.Add("stop_M", flat);
+    Write(root, "ResourcePack", "with-runs", writer.Serialize());
 }
 
 }  // namespace

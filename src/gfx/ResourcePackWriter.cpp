@@ -66,11 +66,15 @@ void ResourcePackWriter::Add(const std::string& name, const plat::Bitmap& bitmap
 }
 
 std::vector<uint8_t> ResourcePackWriter::Serialize() const {
-    uint64_t directorySize = 0;
-    for (const auto& [name, picture] : pictures_) directorySize += resourcepack::kEntryFixedSize + name.size();
+    uint64_t directorySize = 0, dataSize = 0;
+    for (const auto& [name, picture] : pictures_) {
+        directorySize += resourcepack::kEntryFixedSize + name.size();
+        dataSize += picture.Data.size();
+    }
 
     std::vector<uint8_t> out;
-    out.insert(out.end(), resourcepack::kMagic, resourcepack::kMagic + 4);
+    out.reserve(resourcepack::kHeaderSize + directorySize + dataSize);
+    for (const char c : resourcepack::kMagic) out.push_back(static_cast<uint8_t>(c));
     PutU32(out, resourcepack::kVersion);
     PutU32(out, static_cast<uint32_t>(pictures_.size()));
     uint64_t offset = resourcepack::kHeaderSize + directorySize;
