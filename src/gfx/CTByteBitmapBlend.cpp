@@ -14,7 +14,7 @@ inline int Weight(int v, int opacity1) { return 256 - ((v * opacity1) >> 8); }
 
 inline uint8_t BlendByte(int d, int c, int w) { return static_cast<uint8_t>(c + ((d - c) * w) / 256); }
 
-// One pixel; true coverage 0 (w = 256) leaves it and w = 1 stores the colour outright.
+// One pixel; w = 256 leaves it and w = 1 stores the colour outright.
 inline void BlendPixel(uint8_t* p, int v, const SBlendColour& c) {
     const int w = Weight(v, c.Opacity1);
     if (w == 256) return;
@@ -154,6 +154,27 @@ private:
 // pixels after the last whole group go through one more group that ends at the row's end, with
 // the coverage of the pixels the last whole group does masked to 0 (which leaves them as they
 // are); that group is stored first, so the last whole group's store wins where they overlap.
+template <int BytesPerPixel, typename Kernel>
+inline void BlendGroup(uint8_t* dst, typename Kernel::Group group, const Kernel& kernel) {
+    if (group != 0) Kernel::Store(dst, kernel.Blend(dst, group));
+}
+
+// The last whole group at `last` and the masked group at `tail` that overlaps it: both read first,
+// the tail stored first.
+template <int BytesPerPixel, typename Kernel>
+inline void BlendOverlappingGroups(uint8_t* last, typename Kernel::Group lastGroup, uint8_t* tail,
+                                   typename Kernel::Group tailGroup, const Kernel& kernel) {
+    if (tailGroup == 0 || lastGroup == 0) {
+        BlendGroup<BytesPerPixel>(tail, tailGroup, kernel);
+        BlendGroup<BytesPerPixel>(last, lastGroup, kernel);
+        return;
+    }
+    const typename Kernel::SOut tailOut = kernel.Blend(tail, tailGroup);
+    const typename Kernel::SOut lastOut = kernel.Blend(last, lastGroup);
+    Kernel::Store(tail, tailOut);
+    Kernel::Store(last, lastOut);
+}
+
 template <int PixelsPerGroup, int BytesPerPixel, typename Kernel>
 inline void BlendRow(uint8_t* dst, const uint8_t* coverage, int count, const Kernel& kernel,
                      const SBlendColour& colour) {
@@ -164,26 +185,17 @@ inline void BlendRow(uint8_t* dst, const uint8_t* coverage, int count, const Ker
     }
     const int whole = count - count % PixelsPerGroup;
     const int last = whole - PixelsPerGroup;
-    for (int i = 0; i < last; i += PixelsPerGroup) {
-        const Group group = Kernel::Load(coverage + i);
-        if (group != 0) Kernel::Store(dst + BytesPerPixel * i, kernel.Blend(dst + BytesPerPixel * i, group));
-    }
+    for (int i = 0; i < last; i += PixelsPerGroup)
+        BlendGroup<BytesPerPixel>(dst + BytesPerPixel * i, Kernel::Load(coverage + i), kernel);
     const Group lastGroup = Kernel::Load(coverage + last);
-    Group tailGroup = 0;
-    const int tail = count - PixelsPerGroup;
-    if (whole < count) tailGroup = Kernel::Load(coverage + tail) & static_cast<Group>(~Group{0} << (8 * (whole - tail)));
-    if (tailGroup != 0) {
-        const typename Kernel::SOut tailOut = kernel.Blend(dst + BytesPerPixel * tail, tailGroup);
-        if (lastGroup != 0) {
-            const typename Kernel::SOut lastOut = kernel.Blend(dst + BytesPerPixel * last, lastGroup);
-            Kernel::Store(dst + BytesPerPixel * tail, tailOut);
-            Kernel::Store(dst + BytesPerPixel * last, lastOut);
-        } else {
-            Kernel::Store(dst + BytesPerPixel * tail, tailOut);
-        }
-    } else if (lastGroup != 0) {
-        Kernel::Store(dst + BytesPerPixel * last, kernel.Blend(dst + BytesPerPixel * last, lastGroup));
+    if (whole == count) {
+        BlendGroup<BytesPerPixel>(dst + BytesPerPixel * last, lastGroup, kernel);
+        return;
     }
+    const int tail = count - PixelsPerGroup;
+    const Group done = static_cast<Group>(~Group{0} << (8 * (whole - tail)));
+    BlendOverlappingGroups<BytesPerPixel>(dst + BytesPerPixel * last, lastGroup, dst + BytesPerPixel * tail,
+                                          Kernel::Load(coverage + tail) & done, kernel);
 }
 #endif
 
