@@ -104,7 +104,8 @@ void Summary(Studio& studio) {
 
 void CardBack(Studio& studio) {
     Screen s(studio, 70, 95, 1.0);
-    std::string svg = LinearGradient("back", "#5d9cf0", "#2a5fb0") + Rect(0, 0, 70, 95, "#ffffff") +
+    // The rounded corners show the card table's felt, so the card sits on the board cleanly.
+    std::string svg = LinearGradient("back", "#5d9cf0", "#2a5fb0") + Rect(0, 0, 70, 95, "#4caf5c") +
                       Rect(1, 1, 68, 93, "url(#back)", 8, "stroke=\"#1d4688\" stroke-width=\"2\"") +
                       Rect(6, 6, 58, 83, "none", 5, "stroke=\"#ffffff\" stroke-width=\"2\"");
     for (int y = 0; y < 6; ++y)
