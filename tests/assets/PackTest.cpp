@@ -188,9 +188,13 @@ TEST(DataPack, ButtonMasksAreExactlyBlackAndWhiteAndStatesWhiteOutsideThem) {
             ASSERT_TRUE(OtworzBMP(stateName, state)) << stateName;
             ASSERT_EQ(state.Width(), mask.Width());
             ASSERT_EQ(state.Height(), mask.Height());
-            for (int y = 0; y < mask.Height(); ++y)
-                for (int i = 0; i < 3 * mask.Width(); ++i)
-                    if (mask.ScanLine(y)[i] == 0) ASSERT_EQ(state.ScanLine(y)[i], 255) << stateName << " row " << y;
+            for (int y = 0; y < mask.Height(); ++y) {
+                for (int i = 0; i < 3 * mask.Width(); ++i) {
+                    if (mask.ScanLine(y)[i] == 0) {
+                        ASSERT_EQ(state.ScanLine(y)[i], 255) << stateName << " row " << y;
+                    }
+                }
+            }
         }
     }
 }
