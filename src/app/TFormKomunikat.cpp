@@ -44,7 +44,7 @@ TFormKomunikat::TFormKomunikat() {
         c.Draw(0, 0, background_);
     };
     OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int, int) { StartDrag(b); };
-    OnShow = [this] { CentreOverMainForm(); };
+    OnShow = [this] { CenterOverMainForm(); };
 }
 
 TFormKomunikat::~TFormKomunikat() = default;
@@ -73,12 +73,3 @@ void TFormKomunikat::StartDrag(plat::MouseButton button) {
     if (button == plat::MouseButton::Left) BeginDrag();
 }
 
-void TFormKomunikat::CentreOverMainForm() {
-    const plat::Form* main = plat::App().MainForm();
-    if (!main || main == this) {
-        CenterOnScreen();
-        return;
-    }
-    SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2,
-              Width(), Height());
-}

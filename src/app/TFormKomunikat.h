@@ -36,7 +36,6 @@ public:
 private:
     void A_StopExecute();
     void StartDrag(plat::MouseButton button);
-    void CentreOverMainForm();
 
     plat::Bitmap background_;
     std::unique_ptr<plat::Label> label_;

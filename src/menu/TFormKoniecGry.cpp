@@ -107,15 +107,6 @@ void TFormKoniecGry::FormShow() {
     CenterOverMainForm();
 }
 
-void TFormKoniecGry::CenterOverMainForm() {
-    const plat::Form* main = plat::App().MainForm();
-    if (!main || main == this) {
-        CenterOnScreen();
-        return;
-    }
-    SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2,
-              Width(), Height());
-}
 
 void TFormKoniecGry::FormPaint() {
     plat::Canvas& canvas = GetCanvas();

@@ -52,7 +52,6 @@ private:
     void FormPaint();
     void FormKeyPress(char32_t& key);
     void FormMouseDown(plat::MouseButton button);
-    void CenterOverMainForm();
     const plat::Bitmap& PictureFor(int rating) const;
 
     CStatRec& stats_;

@@ -74,6 +74,16 @@ void Form::CenterOnScreen() {
     SetBounds((s.Width - Width()) / 2, (s.Height - Height()) / 2, Width(), Height());
 }
 
+void Form::CenterOverMainForm() {
+    const Form* main = app_ ? app_->MainForm() : nullptr;
+    if (!main || main == this) {
+        CenterOnScreen();
+        return;
+    }
+    SetBounds(main->Left() + (main->Width() - Width()) / 2, main->Top() + (main->Height() - Height()) / 2,
+              Width(), Height());
+}
+
 void Form::SetColor(Colour colour) {
     color_ = colour;
     Invalidate();

@@ -53,6 +53,8 @@ public:
     void SetClientHeight(int height) { SetHeight(height); }
     // Places the form in the middle of the screen.
     void CenterOnScreen();
+    // Places the form in the middle of the main form (on the screen when it is the main form).
+    void CenterOverMainForm();
 
     // Background colour used when the erase-background message is not swallowed.
     Colour Color() const { return color_; }
