@@ -20,11 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Program.h"
-#include "app/Startup.h"
 #include "gfx/Jpeg.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/HeadlessBackend.h"
+#include "root/Startup.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
 #include "platform/BackendFactory.h"
+#include "root/Startup.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

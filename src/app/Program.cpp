@@ -5,14 +5,12 @@
 #include "app/TFormSplashScreen.h"
 #include "gfx/CTransFont.h"
 #include "gfx/ResourcePack.h"
-#include "menu/CStatRec.h"
 #include "platform/Application.h"
 
 namespace {
 
 struct ProgramObjects {
     std::unique_ptr<CTransFont> font = std::make_unique<CTransFont>();
-    std::unique_ptr<CStatRec> statRec;
     std::unique_ptr<TFormSplashScreen> splash;
     std::vector<std::unique_ptr<plat::Form>> forms;  // in creation order
     plat::Form* mainWindow = nullptr;
@@ -27,12 +25,6 @@ ProgramObjects& Objects() {
 }  // namespace
 
 CTransFont& SharedFont() { return *Objects().font; }
-
-CStatRec* StatRec() { return Objects().statRec.get(); }
-
-void SetStatRec(std::unique_ptr<CStatRec> statRec) { Objects().statRec = std::move(statRec); }
-
-void DestroyStatRec() { Objects().statRec.reset(); }
 
 ProgramForms& Forms() { return Objects().named; }
 
@@ -79,17 +71,14 @@ void DestroySplashScreen() {
 
 plat::Form* MessageBoxOwner() { return Objects().splash.get(); }
 
-void ResetProgram() {
+void ResetShellObjects() {
     ProgramObjects& objects = Objects();
     objects.named = ProgramForms{};
     objects.mainWindow = nullptr;
     // Later forms may refer to earlier ones, so they go first.
     while (!objects.forms.empty()) objects.forms.pop_back();
     objects.splash.reset();
-    objects.statRec.reset();
-    DestroySlowa();
     objects.font = std::make_unique<CTransFont>();
-    ApplyDefaults();
     SetResourcePackPath("resource.pak");
     SetDisplay(plat::Size{1024, 768});
 }

@@ -1,6 +1,6 @@
 // The process-wide objects of one run. Each exists once; start-up creates or loads them in its
-// fixed order, and every part of the program reaches them through these accessors. Tests put
-// everything back to the state before start-up with ResetProgram().
+// fixed order, and every part of the program reaches them through these accessors. The games'
+// forms are reached through the game registry (menu/GameRegistry.h).
 #pragma once
 
 #include <memory>
@@ -8,31 +8,20 @@
 #include "app/CDisplay.h"      // Display(): the display object
 #include "content/CBitmapy.h"  // Bitmapy(): the picture and glyph library
 #include "content/CSlowa.h"    // Slowa(), HasSlowa(): the word catalogue
-#include "menu/CUstGry.h"      // UstRuvaro(), UstVovore2(), UstRoZidAdavor2(), UstZuvad()
 
 namespace plat {
 class Form;
 }
 class CTransFont;
-class CStatRec;
 class TFormSplashScreen;
 class TFormReklama;
 class TFormMain;
 class TFormOProgramie;
 class TFormKomunikat;
 class TFormKoniecGry;
-class TFormRoZidAdavor2;
-class TFormVovore2;
-class TFormPodpisz3;
-class TFormZuvad;
 
 // The shared bitmap font: empty until start-up loads the face of the run's graphics set.
 CTransFont& SharedFont();
-
-// The statistics record of file number 3: null before start-up creates it and after shutdown.
-CStatRec* StatRec();
-void SetStatRec(std::unique_ptr<CStatRec> statRec);
-void DestroyStatRec();
 
 // The forms of the run, borrowed; a form is null until created (the splash again once destroyed).
 struct ProgramForms {
@@ -42,10 +31,6 @@ struct ProgramForms {
     TFormOProgramie* OProgramie = nullptr;
     TFormKomunikat* Komunikat = nullptr;
     TFormKoniecGry* KoniecGry = nullptr;
-    TFormRoZidAdavor2* RoZidAdavor2 = nullptr;
-    TFormVovore2* Vovore2 = nullptr;
-    TFormPodpisz3* Podpisz3 = nullptr;
-    TFormZuvad* Zuvad = nullptr;
 };
 ProgramForms& Forms();
 
@@ -77,7 +62,6 @@ void DestroySplashScreen();
 // (null).
 plat::Form* MessageBoxOwner();
 
-// Destroys every form, the statistics record and the catalogue, empties the font, applies the
-// default settings, closes the picture pack and restores the display object of the default
-// screen: the state before start-up.
-void ResetProgram();
+// Destroys every form and the splash, forgets the main window and empties the font: the
+// shell's part of putting the program back to the state before start-up (root/ProgramReset.h).
+void ResetShellObjects();

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/CBlad.h"
 #include "app/Feedback.h"
+#include "gfx/CBlad.h"
 #include "platform/Application.h"
 
 namespace {

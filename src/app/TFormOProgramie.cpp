@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
+#include "gfx/CBlad.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
 #include "app/CDisplay.h"
+#include "gfx/CBlad.h"
 #include "platform/Application.h"
 
 TFormReklama::TFormReklama() try {

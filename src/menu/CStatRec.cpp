@@ -9,8 +9,8 @@
 #include <limits>
 #include <system_error>
 
-#include "app/CBlad.h"
 #include "app/Feedback.h"
+#include "gfx/CBlad.h"
 #include "menu/CUstGry.h"
 #include "platform/Application.h"
 
@@ -189,3 +189,18 @@ std::string CStatRec::HintsText() const { return std::to_string(Pomoc); }
 std::string CStatRec::CorrectText() const { return std::to_string(Dobre); }
 std::string CStatRec::WrongText() const { return std::to_string(Zle); }
 int CStatRec::Rating() const { return RatingFor(Dobre, Zle); }
+
+namespace {
+
+std::unique_ptr<CStatRec>& RunStatRec() {
+    static std::unique_ptr<CStatRec> statRec;
+    return statRec;
+}
+
+}  // namespace
+
+CStatRec* StatRec() { return RunStatRec().get(); }
+
+void SetStatRec(std::unique_ptr<CStatRec> statRec) { RunStatRec() = std::move(statRec); }
+
+void DestroyStatRec() { RunStatRec().reset(); }

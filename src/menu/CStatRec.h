@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -79,3 +80,9 @@ int RatingFor(int32_t correct, int32_t wrong);
 
 // The 16-byte date-time record: eight little-endian 16-bit fields, year first.
 std::array<uint8_t, 16> EncodeSystemTime(const plat::SystemTime& t);
+
+// The statistics record of the run (file number 3): null before start-up creates it and after
+// shutdown.
+CStatRec* StatRec();
+void SetStatRec(std::unique_ptr<CStatRec> statRec);
+void DestroyStatRec();

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
 #include "app/Feedback.h"
+#include "gfx/CBlad.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/CStatRec.h"
 #include "platform/Application.h"

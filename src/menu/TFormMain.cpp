@@ -2,14 +2,16 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
 #include "app/Program.h"
+#include "gfx/CBlad.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CObiektGraficzny.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
+#include "menu/CUstGry.h"
+#include "menu/GameRegistry.h"
 #include "menu/TFormMainSettings.h"
 #include "platform/Application.h"
 
@@ -192,10 +194,6 @@ void TFormMain::g_MenuMouseDown(int y) {
 }
 
 CUstGry& TFormMain::CurrentSettings() const {
-    switch (currentTab_) {
-        case 1: return UstRuvaro();
-        case 2: return UstVovore2();
-        case 3: return UstRoZidAdavor2();
-        default: return UstZuvad();
-    }
+    const GameEntry* game = Games().ForTab(currentTab_);
+    return game && game->Settings ? game->Settings() : UstZuvad();
 }

@@ -21,6 +21,7 @@ class CObiektGraficzny;
 class CPrzyciskP;
 class CScrollBar;
 class CUstGry;
+struct GameEntry;
 
 class TFormMain : public plat::Form {
 public:
@@ -102,8 +103,8 @@ private:
     void ChangePhoneme(uint16_t bit);
     void ChangePosition(uint16_t bit);
 
-    // Shows the game form of a tab modally (the recorder rests meanwhile).
-    void RunGame(int tab);
+    // Shows the game's form modally (the recorder rests meanwhile).
+    void RunGame(GameEntry& game);
     void ShowNotice(int number);
 
     TFormMainLayout layout_;

@@ -25,11 +25,6 @@ bool ScribeHasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
     return slowa.FilteredCount() >= 5 * settings.Poziom;
 }
 
-bool MemoryHasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
-    slowa.FilterBySettings(settings);
-    return slowa.FilteredCount() >= 4 * settings.Poziom;
-}
-
 bool OddOneOutCanStart(CSlowa& slowa, const CUstGry& settings) {
     const int phonemes = settings.Gloski;
     if (slowa.BuildPool(phonemes | PhonemesOnly(phonemes), settings.Pozycja) < 2) return false;
@@ -57,14 +52,4 @@ bool DiverHasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
             return true;
     }
     return false;
-}
-
-bool CatalogueCanFill(int tab, CSlowa& slowa, const CUstGry& settings) {
-    switch (tab) {
-        case 1: return ScribeHasEnoughWords(slowa, settings);
-        case 2: return MemoryHasEnoughWords(slowa, settings);
-        case 3: return OddOneOutCanStart(slowa, settings);
-        case 4: return DiverHasEnoughWords(slowa, settings);
-        default: return false;
-    }
 }

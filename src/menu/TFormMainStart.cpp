@@ -2,20 +2,19 @@
 #include "app/Program.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
-#include "games/memory/TFormVovore2.h"
+#include "menu/CUstGry.h"
+#include "menu/GameRegistry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainGames.h"
 #include "menu/TFormMainSettings.h"
 #include "platform/Application.h"
 
 void TFormMain::A_StartExecute() {
     CUstGry& settings = CurrentSettings();
     TrimMasks(settings);
-    if (currentTab_ >= 1 && currentTab_ <= 4) {
-        // The two games that prepare longer show the sprite while they do.
-        if (currentTab_ == 3 || currentTab_ == 4) ShowPleaseWait();
-        if (CatalogueCanFill(currentTab_, Slowa(), settings))
-            RunGame(currentTab_);
+    if (GameEntry* game = Games().ForTab(currentTab_)) {
+        if (game->ShowsPleaseWait) ShowPleaseWait();
+        if (game->CanStart && game->CanStart(game->Form))
+            RunGame(*game);
         else
             ShowNotice(kNoticeMorePhonemesOrPositions);
     }
@@ -25,25 +24,10 @@ void TFormMain::A_StartExecute() {
     Invalidate();
 }
 
-namespace {
-
-// The game form of a tab. The scribe, odd-one-out and diver forms join here as they are built;
-// until then the start button of their tabs, when the catalogue can fill the game, opens nothing.
-plat::Form* GameForm(int tab) {
-    switch (tab) {
-        case 2: return Forms().Vovore2;
-        default: return nullptr;
-    }
-}
-
-}  // namespace
-
 // The recorder rests while a game is open (it is disabled before and enabled after), which joins
-// here with the recorder.
-void TFormMain::RunGame(int tab) {
-    plat::Form* game = GameForm(tab);
-    if (!game) return;
-    game->ShowModal();
+// here with the recorder. A tab whose game is not built yet has no form and opens nothing.
+void TFormMain::RunGame(GameEntry& game) {
+    if (game.Form) game.Form->ShowModal();
 }
 
 void TFormMain::ShowPleaseWait() {

@@ -6,6 +6,7 @@
 #include "gfx/controls/CObiektGraficzny.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
+#include "menu/CUstGry.h"
 #include "menu/TFormMain.h"
 #include "menu/TFormMainSettings.h"
 

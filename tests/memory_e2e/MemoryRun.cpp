@@ -9,9 +9,11 @@
 #include "games/memory/TFormVovore2.h"
 #include "gfx/Jpeg.h"
 #include "gfx/controls/CPrzyciskP.h"
+#include "menu/GameRegistry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Form.h"
+#include "root/ProgramReset.h"
 
 namespace memorye2e {
 
@@ -43,8 +45,8 @@ TFormMain& MemoryRun::Menu() {
 }
 
 TFormVovore2& MemoryRun::Memory() {
-    if (!Forms().Vovore2) throw std::logic_error("no memory form");
-    return *Forms().Vovore2;
+    if (!Games().FormOf<TFormVovore2>(2)) throw std::logic_error("no memory form");
+    return *Games().FormOf<TFormVovore2>(2);
 }
 
 graMemory& MemoryRun::Game() {

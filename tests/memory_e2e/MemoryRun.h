@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
 #include "platform/Bitmap.h"
 #include "platform/Control.h"
+#include "root/Startup.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
 

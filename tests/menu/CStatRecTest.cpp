@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 #include "menu/CUstGry.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"

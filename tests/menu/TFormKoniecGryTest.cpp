@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "MenuFixtures.h"
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 #include "menu/CStatRec.h"
 #include "support/HeadlessApp.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/CSlowa.h"
+#include "games/memory/graMemory.h"
 #include "menu/CUstGry.h"
 
 namespace {
@@ -37,14 +38,9 @@ TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
         ust.Pozycja = c.pozycja;
         ust.Poziom = c.poziom;
         EXPECT_EQ(ScribeHasEnoughWords(slowa, ust), c.scribe);
-        EXPECT_EQ(MemoryHasEnoughWords(slowa, ust), c.memory);
+        EXPECT_EQ(graMemory::HasEnoughWords(slowa, ust), c.memory);
         EXPECT_EQ(OddOneOutCanStart(slowa, ust), c.oddOneOut);
         EXPECT_EQ(DiverHasEnoughWords(slowa, ust), c.diver);
-        EXPECT_EQ(CatalogueCanFill(1, slowa, ust), c.scribe);
-        EXPECT_EQ(CatalogueCanFill(2, slowa, ust), c.memory);
-        EXPECT_EQ(CatalogueCanFill(3, slowa, ust), c.oddOneOut);
-        EXPECT_EQ(CatalogueCanFill(4, slowa, ust), c.diver);
-        EXPECT_FALSE(CatalogueCanFill(5, slowa, ust));
     }
 }
 
@@ -53,7 +49,7 @@ TEST(TFormMainGames, MemoryLeavesTheFilteredWordsForTheGame) {
     CUstGry ust(CUstGry::kVovore2, "Vovore2");
     ust.Gloski = GL_SS;
     ust.Pozycja = POS_NAGLOS;
-    ASSERT_TRUE(MemoryHasEnoughWords(slowa, ust));
+    ASSERT_TRUE(graMemory::HasEnoughWords(slowa, ust));
     EXPECT_EQ(slowa.FilteredCount(), 5);
 }
 

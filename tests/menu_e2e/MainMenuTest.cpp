@@ -13,6 +13,7 @@
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/CUstGry.h"
+#include "menu/GameRegistry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
@@ -320,8 +321,8 @@ TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
     run.Step([&] { run.ClickStrip(150); });
     run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });  // level 1: 4 words needed, 5 there
     run.Step([&] {
-        ASSERT_NE(Forms().Vovore2, nullptr);
-        EXPECT_TRUE(Forms().Vovore2->Visible());
+        ASSERT_NE(Games().FormOf<TFormVovore2>(2), nullptr);
+        EXPECT_TRUE(Games().FormOf<TFormVovore2>(2)->Visible());
         EXPECT_FALSE(Forms().Komunikat->Visible());
         run.PressEsc();  // the game's stop: its summary comes up
     });
@@ -330,7 +331,7 @@ TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
         run.Click(Forms().KoniecGry->EndButton());
     });
     run.Step([&] {
-        EXPECT_FALSE(Forms().Vovore2->Visible());
+        EXPECT_FALSE(Games().FormOf<TFormVovore2>(2)->Visible());
         TFormMain& menu = MenuRun::Menu();
         EXPECT_EQ(menu.CurrentTab(), 2);
         const plat::Point strip = menu.Layout().TabStrip();

@@ -9,6 +9,7 @@
 #include "gfx/controls/CCheckBut.h"
 #include "menu/TFormMain.h"
 #include "platform/Form.h"
+#include "root/ProgramReset.h"
 
 namespace menue2e {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ShellFixture.h"
-#include "app/CBlad.h"
 #include "app/TFormKomunikat.h"
+#include "gfx/CBlad.h"
 #include "support/HeadlessApp.h"
 
 namespace shelltest {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "app/CBlad.h"
 #include "app/CDisplay.h"
 #include "app/TFormOProgramie.h"
+#include "gfx/CBlad.h"
 #include "support/HeadlessApp.h"
 
 namespace shelltest {

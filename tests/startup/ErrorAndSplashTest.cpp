@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "StartupHarness.h"
-#include "app/CBlad.h"
 #include "app/Program.h"
 #include "app/TFormSplashScreen.h"
+#include "gfx/CBlad.h"
 #include "gfx/Jpeg.h"
+#include "root/ProgramReset.h"
 #include "support/HeadlessApp.h"
 
 namespace startuptest {

@@ -7,10 +7,11 @@
 #include "app/TFormReklama.h"
 #include "content/CBitmapy.h"
 #include "content/CSlowa.h"
-#include "gfx/ResourcePackWriter.h"
 #include "content/WordPictures.h"
+#include "gfx/ResourcePackWriter.h"
 #include "platform/Form.h"
 #include "platform/Keys.h"
+#include "root/ProgramReset.h"
 
 namespace startuptest {
 

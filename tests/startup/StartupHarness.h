@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/HeadlessBackend.h"
+#include "root/Startup.h"
 #include "support/Paths.h"
 
 namespace startuptest {

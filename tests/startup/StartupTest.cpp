@@ -8,14 +8,15 @@
 #include <stdexcept>
 
 #include "StartupHarness.h"
-#include "app/ApplicationForms.h"
-#include "app/CBlad.h"
 #include "app/Program.h"
 #include "app/TFormSplashScreen.h"
+#include "gfx/CBlad.h"
 #include "gfx/CTransFont.h"
 #include "gfx/Jpeg.h"
+#include "menu/CStatRec.h"
 #include "platform/Form.h"
 #include "platform/SingleInstance.h"
+#include "root/ApplicationForms.h"
 
 namespace startuptest {
 namespace {

@@ -3,20 +3,19 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/CBlad.h"
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
 #include "app/Program.h"
 #include "content/CSlowa.h"
 #include "games/memory/MemoryLayout.h"
+#include "gfx/CBlad.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskC.h"
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
 #include "platform/Application.h"
 
-TFormVovore2::TFormVovore2() try {
+TFormVovore2::TFormVovore2() try : session_(*this, [this] { A_NowaGra.Execute(); }, [this] { return IsCompleted(); }) {
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
@@ -59,8 +58,8 @@ void TFormVovore2::BindEvents() {
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnClose = [this](plat::CloseAction&) { FormClose(); };
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
-    OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int) { NoteActivity(); };
-    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { NoteActivity(); };
+    OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int) { session_.NoteActivity(); };
+    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
 }
 
 void TFormVovore2::FormShow() { A_NowaGra.Execute(); }
@@ -84,7 +83,7 @@ void TFormVovore2::NewGame() {
         plat::App().Post([this] { Close(); });
         return;
     }
-    if (CStatRec* stats = StatRec()) stats->BeginGame(UstVovore2());
+    session_.Begin(UstVovore2());
     A_EkranPaint.Execute();
 }
 
@@ -102,7 +101,7 @@ void TFormVovore2::FormPaint() { GetCanvas().CopyRect(clientRect_, backBuffer_.G
 void TFormVovore2::Help() {
     plat::Clock& clock = plat::App().GetClock();
     if (hintsLeft_ == 0 || clock.NowMs() < nextHintTime_ || !game_ || !game_->InputEnabled()) return;
-    NoteActivity();
+    session_.NoteActivity();
     game_->Hint();
     nextHintTime_ = clock.NowMs() + kHintSpacingMs;
     --hintsLeft_;
@@ -112,23 +111,11 @@ void TFormVovore2::Help() {
     }
 }
 
+// Once stopped, the game's pending timers do nothing more, so its end can never come back as a
+// second record or a summary over the menu.
 void TFormVovore2::Stop() {
-    TFormKoniecGry* summary = Forms().KoniecGry;
-    if (summary && summary->Visible()) return;
-    // Once stopped, the game's pending timers do nothing more, so its end can never come back
-    // as a second record or a summary over the menu.
-    const bool firstStop = game_ && !game_->Stopped();
     if (game_) game_->Stop();
-    CStatRec* stats = StatRec();
-    if (stats && firstStop) {
-        stats->EndGame();
-        stats->WriteRecord(game_->IsFinished());
-    }
-    const int answer = summary ? summary->ShowModal() : TFormKoniecGry::kKoniec;
-    if (answer == TFormKoniecGry::kOdNowa)
-        A_NowaGra.Execute();
-    else if (answer == TFormKoniecGry::kKoniec)
-        Close();
+    session_.End();
 }
 
 void TFormVovore2::FormClose() {
@@ -137,15 +124,13 @@ void TFormVovore2::FormClose() {
 }
 
 void TFormVovore2::FormKeyPress(char32_t& key) {
-    NoteActivity();
+    session_.NoteActivity();
     if (key != 27) return;
     key = 0;
     A_Stop.Execute();
 }
 
-void TFormVovore2::NoteActivity() {
-    if (CStatRec* stats = StatRec()) stats->NoteActivity();
-}
+bool TFormVovore2::HasEnoughWords() { return graMemory::HasEnoughWords(Slowa(), UstVovore2()); }
 
 void TFormVovore2::SpeakWord(const std::string& name) { PlayWordFile(name, true); }
 

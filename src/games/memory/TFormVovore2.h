@@ -11,6 +11,7 @@
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/WordPictureFade.h"
 #include "games/memory/graMemory.h"
+#include "menu/GameSession.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -35,6 +36,10 @@ public:
     void ShowWordPicture(const std::string& name) override;
     void HideWordPicture(const std::string& name) override;
 
+    // The memory game's own readiness check: at least 4 x Poziom words of its settings pass the
+    // catalogue's filter (which leaves the filtered list for the deal).
+    bool HasEnoughWords();
+
     // The game in progress (null before the first showing); tests read the deal from it.
     graMemory* Game() const { return game_.get(); }
     int HintsLeft() const { return hintsLeft_; }
@@ -49,8 +54,7 @@ private:
     void PaintScreen();
     void Help();
     void Stop();
-    void EndGameAndAnswer();
-    void NoteActivity();
+    bool IsCompleted() const { return game_ && game_->IsFinished(); }
 
     void FormShow();
     void FormPaint();
@@ -80,4 +84,5 @@ private:
     std::unique_ptr<CPrzyciskC> helpButton_;
     std::unique_ptr<CPrzyciskC> stopButton_;
     std::unique_ptr<graMemory> game_;
+    GameSession session_;
 };

@@ -8,6 +8,7 @@
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/MemoryLayout.h"
 #include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
 #include "platform/Random.h"
 
 namespace {
@@ -80,6 +81,11 @@ void graMemory::LayOut() {
 void graMemory::DrawAllBacks(plat::Canvas& canvas) const {
     for (const auto& card : cards)
         if (card && card->InPlay()) card->DrawBack(canvas);
+}
+
+bool graMemory::HasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
+    slowa.FilterBySettings(settings);
+    return slowa.FilteredCount() >= 4 * settings.Poziom;
 }
 
 void graMemory::DrawAllFaces(plat::Canvas& canvas) const {
@@ -181,11 +187,20 @@ void graMemory::Hint() {
 }
 
 void graMemory::Stop() {
+    if (stopped_) return;
     stopped_ = true;
     inputEnabled = false;
+    const CKarta* pictureShown = nullptr;
     for (const auto& card : cards) {
         if (!card) continue;
+        if (card->matchTimer.Enabled()) pictureShown = card.get();
         card->matchTimer.SetEnabled(false);
         card->missTimer.SetEnabled(false);
+    }
+    // A found pair's large picture stays up until its pause ends; a stop within the pause takes
+    // it down now, or it would stay behind the summary.
+    if (pictureShown) {
+        form.HideWordPicture(pictureShown->name);
+        form.RepaintScreen();
     }
 }

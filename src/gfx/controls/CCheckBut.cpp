@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 #include "gfx/ResourcePack.h"
 
 CCheckBut::CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canvas& canvas, int x,

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 #include "gfx/ResourcePack.h"
 
 CObiektGraficzny::CObiektGraficzny(const std::string& name) try

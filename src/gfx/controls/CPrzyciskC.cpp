@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 
 using plat::MessageType;
 

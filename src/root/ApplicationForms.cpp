@@ -1,4 +1,4 @@
-#include "app/ApplicationForms.h"
+#include "root/ApplicationForms.h"
 
 #include <memory>
 
@@ -6,8 +6,8 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
-#include "games/memory/TFormVovore2.h"
 #include "menu/CStatRec.h"
+#include "menu/GameRegistry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
@@ -15,13 +15,13 @@ void CreateClosingScreen() {
     Forms().Reklama = KeepForm(std::make_unique<TFormReklama>());
 }
 
-// One line per form, in this order: TFormMain, TFormOProgramie, TFormKomunikat, TFormKoniecGry,
-// TFormRoZidAdavor2, TFormVovore2, TFormPodpisz3, TFormZuvad. For example:
-//     Forms().KoniecGry = KeepForm(std::make_unique<TFormKoniecGry>());
+// In this order: TFormMain, TFormOProgramie, TFormKomunikat, TFormKoniecGry, then the game forms
+// in the order of the game table (TFormRoZidAdavor2, TFormVovore2, TFormPodpisz3, TFormZuvad).
 void CreateApplicationForms() {
     Forms().Main = KeepForm(std::make_unique<TFormMain>());
     Forms().OProgramie = KeepForm(std::make_unique<TFormOProgramie>());
     Forms().Komunikat = KeepForm(std::make_unique<TFormKomunikat>());
     Forms().KoniecGry = KeepForm(std::make_unique<TFormKoniecGry>(*StatRec()));
-    Forms().Vovore2 = KeepForm(std::make_unique<TFormVovore2>());
+    for (GameEntry& game : Games().Entries())
+        if (game.CreateForm) game.Form = &KeepFormForRun(game.CreateForm());
 }

@@ -1,4 +1,4 @@
-#include "app/CBlad.h"
+#include "gfx/CBlad.h"
 
 #include "platform/Application.h"
 

@@ -1,5 +1,6 @@
-// Creates the program's forms once at start-up, in their fixed order. Each form has one line
-// here that keeps it for the whole run and makes it reachable through Forms() (app/Program.h).
+// Creates the program's forms once at start-up, in their fixed order. The shell's forms are kept
+// for the run and reachable through Forms() (app/Program.h); the games' forms through the game
+// registry (menu/GameRegistry.h).
 #pragma once
 
 // The closing screen, hidden until the user leaves the main menu.

@@ -1,18 +1,21 @@
-#include "app/Startup.h"
+#include "root/Startup.h"
 
 #include <cstdio>
 #include <exception>
 #include <system_error>
 
-#include "app/ApplicationForms.h"
-#include "app/CBlad.h"
 #include "app/Program.h"
 #include "app/ResourceReport.h"
+#include "gfx/CBlad.h"
 #include "gfx/CTransFont.h"
 #include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "root/ApplicationForms.h"
+#include "root/GameTable.h"
+#include "root/ProgramReset.h"
 
 namespace {
 
@@ -96,6 +99,7 @@ void PrepareResources(const fs::path& programDir) {
 // Steps 15 to 18; whatever they throw goes to handler B.
 void RunApplication(plat::Application& app, const StartupOptions& options) {
     CreateSlowa();
+    Games().Set(GameTable());
     SetStatRec(std::make_unique<CStatRec>(kStatisticsFile));
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)

@@ -1,0 +1,15 @@
+#include "root/ProgramReset.h"
+
+#include "app/Program.h"
+#include "content/CSlowa.h"
+#include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
+#include "menu/GameRegistry.h"
+
+void ResetProgram() {
+    Games().ForgetForms();
+    ResetShellObjects();
+    DestroyStatRec();
+    DestroySlowa();
+    ApplyDefaults();
+}
