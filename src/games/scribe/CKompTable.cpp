@@ -123,15 +123,10 @@ void CKompTable::CancelDrag() {
     if (table_) {
         table_->AddFront(std::move(block));
     } else if (box_) {
-        // Only a letter lifted from a slot can be held without a table: it goes back into a slot.
-        for (CTableBox::SSlot& slot : box_->Slots) {
-            if (slot.Placed) continue;
-            block->X = slot.Target->X;
-            block->Y = slot.Target->Y;
-            std::unique_ptr<CTableBlock> probe = std::move(block);
-            box_->Drop(probe, Screen(), nullptr, Screen(), {});
-            break;
-        }
+        // Only a letter lifted from a slot can be held without a table: it goes back into it.
+        block->X = liftX_;
+        block->Y = liftY_;
+        box_->Drop(block, Screen(), nullptr, Screen(), {});
     }
     RepaintBoard();
 }
@@ -154,6 +149,8 @@ void CKompTable::Lift(int x, int y) {
         fromBox = dragged_ != nullptr;
     }
     if (!dragged_) return;
+    liftX_ = dragged_->X;
+    liftY_ = dragged_->Y;
     NoteActivity();
     PrepareDragBackground();
     if (fromBox) box_->RestoreSlotRing(*dragged_, Screen(), dragBackground_.GetCanvas());

@@ -88,4 +88,6 @@ private:
     std::unique_ptr<CTableBlock> dragged_;
     int grabX_ = 0;
     int grabY_ = 0;
+    int liftX_ = 0;  // where the held letter was lifted
+    int liftY_ = 0;
 };
