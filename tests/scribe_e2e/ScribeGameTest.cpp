@@ -12,6 +12,7 @@
 #include "menu/CUstGry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
+#include "app/TFormKomunikat.h"
 
 namespace scribee2e {
 namespace {
@@ -58,6 +59,7 @@ protected:
 TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
     ScribeRun run(GetParam().width, GetParam().height);
     int i = 0, j = 0;
+    int64_t helpStart = 0;
     run.Step([&] { run.StartScribeFromMenu(); });
     run.Step([&] {
         ASSERT_TRUE(Form().Visible());
@@ -83,8 +85,11 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
     });
     run.Step([&] {
         EXPECT_EQ(run.SoundsSinceMark().size(), 1u);
-        for (int s = 0; s < ScribeRun::SlotCount(); ++s)
-            if (s != i && s != j) EXPECT_EQ(run.SlotFrame(s), kRightFrame);
+        for (int s = 0; s < ScribeRun::SlotCount(); ++s) {
+            if (s != i && s != j) {
+                EXPECT_EQ(run.SlotFrame(s), kRightFrame);
+            }
+        }
         run.MarkSounds();
         run.DragInto(*ScribeRun::LooseLetter(ScribeRun::Expected(i)), j);  // the last slot, wrong
     });
@@ -120,14 +125,19 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
         EXPECT_TRUE(Form().PrevButton().Visible());
         EXPECT_TRUE(Form().HelpButton().Visible());
         run.MarkSounds();
+        helpStart = Now();
         run.Click(Form().HelpButton());
-        run.Wait(1);
     });
     run.Step([&] {
         EXPECT_EQ(StatRec()->Pomoc, 1);
         const auto sounds = run.SoundsSinceMark();
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_EQ(sounds[0], "Data/Smd/" + ScribeRun::Task().Word + ".pw");
+        // The answer stayed up 200 ms, the word, and twice 1000 ms.
+        const plat::SoundRecord& word = run.App().Sounds().back();
+        EXPECT_TRUE(word.Wait);
+        EXPECT_EQ(word.StartMs - helpStart, 200);
+        EXPECT_EQ(Now() - helpStart, 200 + word.LengthMs + 2000);
         for (const auto& letter : ScribeRun::Task().Table->Blocks) EXPECT_TRUE(run.ShowsLetter(*letter));
         run.SolveTask();
     });
@@ -290,6 +300,37 @@ protected:
         if (!ScribeRun::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
     }
 };
+
+// The menu runs the game's own check: ten words for level 2, where only five have Ś at the start;
+// with S and SZ too, a game of ten words.
+TEST_F(ScribeFaults, TheMenuOpensTheGameOnlyWhenTheCatalogueCanFillIt) {
+    ScribeRun run(800, 600);
+    run.Step([&] {
+        UstRuvaro().Poziom = 2;
+        run.StartScribeFromMenu();
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Forms().Komunikat->Visible());
+        EXPECT_FALSE(Form().Visible());
+        run.Click(Forms().Komunikat->StopButton());
+    });
+    run.Step([&] {
+        UstRuvaro().Gloski = GL_S | GL_SS | GL_SZ;
+        run.Click(ScribeRun::Menu().StartButton());
+    });
+    run.Step([&] {
+        ASSERT_TRUE(Form().Visible());
+        EXPECT_EQ(Form().Tasks().Count(), 10);
+        run.PressEsc();
+    });
+    run.Step([&] {
+        ASSERT_EQ(run.Records().size(), 1u);
+        EXPECT_EQ(run.Records()[0].Level, 2);
+        run.ClickEnd();
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
 
 // The completed flag is "every task solved", as for the other games.
 TEST_F(ScribeFaults, TheCompletedFlagMeansEveryTaskSolved) {

@@ -98,7 +98,7 @@ void TFormPodpisz3::Prepare() {
     Slowa().FilterBySettings(UstRuvaro());
 }
 
-bool TFormPodpisz3::HasEnoughWords() const { return Slowa().FilteredCount() >= taskCount_; }
+bool TFormPodpisz3::HasEnoughWords() const { return taskCount_ > 0 && Slowa().FilteredCount() >= taskCount_; }
 
 bool TFormPodpisz3::AllSolved() const {
     if (tasks_.Count() == 0) return false;
