@@ -1,6 +1,7 @@
 #include "root/GameTable.h"
 
 #include "content/CSlowa.h"
+#include "games/diver/TFormZuvad.h"
 #include "games/memory/TFormVovore2.h"
 #include "menu/CUstGry.h"
 #include "menu/TFormMainGames.h"
@@ -26,6 +27,9 @@ std::vector<GameEntry> GameTable() {
     table.push_back(TabWithoutGame(3, UstRoZidAdavor2, true, OddOneOutCanStart));
     table.push_back(MakeGameEntry<TFormVovore2>(2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
     table.push_back(TabWithoutGame(1, UstRuvaro, false, ScribeHasEnoughWords));
-    table.push_back(TabWithoutGame(4, UstZuvad, true, DiverHasEnoughWords));
+    table.push_back(MakeGameEntry<TFormZuvad>(4, UstZuvad, true, [](TFormZuvad& f) {
+        f.Prepare();
+        return f.HasEnoughWords();
+    }));
     return table;
 }
