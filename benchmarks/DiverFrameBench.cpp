@@ -59,7 +59,7 @@ public:
         fs::current_path(before, ec);
         diver_->MinY = layout_.DiverMinY;
         diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
-        for (int i = 0; i < 32; ++i) words_[i].smallPicture = NoisePicture(layout_.RaftWidth, layout_.RaftHeight, i + 1);
+        for (int i = 0; i < 32; ++i) words_[i].smallPicture = bench::NoisePicture(layout_.RaftWidth, layout_.RaftHeight, i + 1);
         const int speeds[4] = {1, -1, 2, -2};
         for (int p = 0; p < 4; ++p) {
             pipes_[p] = std::make_unique<CZuvadRura>(buffer_, background_, display_, nullptr, layout_.PipeLeft[p],
