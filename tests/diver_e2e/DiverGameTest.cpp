@@ -85,10 +85,22 @@ TEST_P(WholeGame, LevelOneFromTheMenuToTheStatisticsFile) {
     EXPECT_EQ(records[0].Phonemes, GL_SS);
 }
 
+// Esc shows the summary; the frames go on under it, so the rafts keep moving behind it.
 TEST_P(WholeGame, EscBeforeTheEndWritesNotCompleted) {
     DiverRun run(GetParam().width, GetParam().height);
+    int yUnderSummary = 0;
     OpenAndWaitForControl(run);
     run.Do([&] { run.PressEsc(); });
+    run.Phase([&] {
+        if (!DiverRun::SummaryShown()) return false;
+        yUnderSummary = Form().Pipe(0).Rafts.First()->Value->Y;
+        return true;
+    }, 50);
+    run.Frames(10);
+    run.Do([&] {
+        EXPECT_TRUE(DiverRun::SummaryShown());
+        EXPECT_NE(Form().Pipe(0).Rafts.First()->Value->Y, yUnderSummary);
+    });
     EndFromSummary(run);
     run.Run();
     const auto records = run.Records();
@@ -162,6 +174,41 @@ TEST_F(DiverPlay, HelpCountsAHintEvenWhenThePipesAreCovered) {
     const auto records = run.Records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Hints, 2);
+}
+
+// A jump onto a wrong raft of pipe 1: one wrong answer, the error voice when he lands, and back
+// on the left platform six frames later, at the height he reached; Position never changes.
+TEST_F(DiverPlay, AWrongJumpCountsPlaysTheErrorAndReturns) {
+    DiverRun run(800, 600);
+    size_t soundsBefore = 0;
+    OpenAndWaitForControl(run);
+    run.Phase([&] {
+        const CZuvadRura::STratwa* raft = Form().Pipe(0).LandingRaft(Form().Diver());
+        if (!raft || raft->Correct) return false;
+        soundsBefore = run.App().Sounds().size();
+        run.PressRight();
+        return true;
+    });
+    run.Phase([&] {
+        EXPECT_EQ(Form().Position(), TFormZuvad::kLeftPlatform);
+        return Form().InControl();
+    }, 40);
+    run.Do([&] {
+        EXPECT_EQ(Form().Diver().X, Form().Layout().StartX);
+        // He comes back at the height he reached on the raft, within the steering range.
+        EXPECT_GE(Form().Diver().Y, Form().Diver().MinY);
+        EXPECT_LE(Form().Diver().Y, Form().Diver().MaxY);
+        bool errorVoice = false;
+        for (size_t i = soundsBefore; i < run.App().Sounds().size(); ++i)
+            errorVoice = errorVoice || run.App().Sounds()[i].Path.find("Data/Intf/Smd/b") != std::string::npos;
+        EXPECT_TRUE(errorVoice);
+        run.PressEsc();
+    });
+    EndFromSummary(run);
+    run.Run();
+    ASSERT_EQ(run.Records().size(), 1u);
+    EXPECT_EQ(run.Records()[0].Wrong, 1);
+    EXPECT_EQ(run.Records()[0].Correct, 0);
 }
 
 // Key-downs repeated while the right arrow is held jump once; a new press jumps again.
