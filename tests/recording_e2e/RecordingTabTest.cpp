@@ -11,6 +11,7 @@
 #include "app/TFormKomunikat.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
+#include "gfx/controls/CScrollBar.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
@@ -266,13 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordingTab, ACatalogueNeverLeadsOutsideNagrane) {
     SKIP_WITHOUT_PACK();
-    const fs::path outside = fs::temp_directory_path() / "mowiaki-outside-test.wav";
+    const fs::path outsideStem = fs::temp_directory_path() / "mowiaki-outside-test";
+    const fs::path outside = fs::path(outsideStem.string() + ".wav");
     fs::remove(outside);
     std::string catalogue = "[Nagranie0]\r\nPlik=../../x\r\nNazwa=Ala\r\nData=01.02.2020\r\n"
-                            "[Nagranie1]\r\nPlik=" + outside.replace_extension().string() +
+                            "[Nagranie1]\r\nPlik=" + outsideStem.string() +
                             "\r\nNazwa=Ola\r\nData=31.02.2020\r\n"
                             "[nagranie2]\r\nplik=ok\r\nNAZWA=Ewa\r\ndata=garbage\r\n";
-    outside.replace_extension(".wav");
     RecordingRun run(catalogue);
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] {
