@@ -12,6 +12,8 @@
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
+#include "menu/GameRegistry.h"
+#include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
@@ -218,6 +220,42 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
         EXPECT_EQ(RecordingRun::Catalogue().First(), 0);
         run.Click(RecordingRun::Menu().RecStopButton());
     });
+    run.Leave();
+    EXPECT_EQ(run.Run(), 0);
+}
+
+// The recorder rests while a game is open and is usable again when the menu is back.
+TEST(RecordingTab, TheRecorderRestsWhileAGameIsOpen) {
+    SKIP_WITHOUT_PACK();
+    RecordingRun run;
+    plat::Form* game = nullptr;
+    run.Step([&] {
+        EXPECT_FALSE(RecordingRun::Menu().Recorder()->IsBusy());
+        const plat::Rect strip = RecordingRun::Menu().g_Menu->BoundsRect();
+        run.App().Click(strip.Left + 40, strip.Top + 150);  // the memory game
+    });
+    run.Step([&] { run.Click(RecordingRun::Menu().StartButton()); });
+    run.Step([&] {
+        game = Games().ForTab(2)->Form;
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(game->Visible());
+        EXPECT_TRUE(RecordingRun::Menu().Recorder()->IsBusy());
+        run.App().Key(0x1B);
+    });
+    run.Step([&] { run.Click(Forms().KoniecGry->EndButton()); });
+    run.Step([&] {
+        EXPECT_FALSE(game->Visible());
+        EXPECT_FALSE(RecordingRun::Menu().Recorder()->IsBusy());
+        run.OpenRecordingsTab();
+    });
+    run.Step([&] { run.TickAndName(0, "Ala"); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] {
+        EXPECT_TRUE(RecordingRun::Menu().Busy());
+        run.App().Wait(500);
+    });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { EXPECT_EQ(run.ReadFile("Nagrane/Nagranie0.wav").size(), 46u + 11025u * 2); });
     run.Leave();
     EXPECT_EQ(run.Run(), 0);
 }
