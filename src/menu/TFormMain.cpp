@@ -81,7 +81,12 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
         if (recordings_ && downButton_->ClientRect().Contains(x, y)) recordings_->ScrollDown();
     };
     OnShow = [this] { FormShow(); };
-    OnClose = [this](plat::CloseAction&) { SetHeight(1); };
+    OnClose = [this](plat::CloseAction&) {
+        SetHeight(1);
+        // Leaving the program while a sound runs keeps what was recorded so far.
+        if (recorder_) recorder_->Close();
+        busy_ = false;
+    };
     // Esc leaves the program even while a name field of the recordings tab has the focus.
     KeyPreview = true;
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };

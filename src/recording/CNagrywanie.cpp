@@ -46,7 +46,8 @@ bool CNagrywanie::Open(const std::string& path) {
             return false;
         }
     }
-    open_ = player_->Open(path);
+    // The file stays the one opened even if the current folder changes before it is saved.
+    open_ = player_->Open(std::filesystem::absolute(path, ec).string());
     return open_;
 }
 

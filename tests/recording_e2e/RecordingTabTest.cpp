@@ -224,6 +224,38 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
     EXPECT_EQ(run.Run(), 0);
 }
 
+// A playback that cannot start shows why and keeps the tab locked until stop; leaving the program
+// while a recording runs keeps what was recorded.
+TEST(RecordingTab, AFailedPlaybackWaitsForStopAndLeavingSavesARecording) {
+    SKIP_WITHOUT_PACK();
+    RecordingRun run;
+    run.Device().Samples = Pattern();
+    run.Step([&] { run.OpenRecordingsTab(); });
+    run.Step([&] { run.TickAndName(0, "Ala"); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.App().Wait(1000); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] {
+        run.Device().NoDevice = true;
+        run.Click(RecordingRun::Menu().PlayButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(RecorderErrors(), 1u);
+        EXPECT_TRUE(RecordingRun::Menu().Busy());
+        EXPECT_TRUE(RecordingRun::Menu().RecStopButton().Visible());
+        run.Click(RecordingRun::Menu().RecStopButton());
+    });
+    run.Step([&] {
+        ExpectUnlocked();
+        run.Device().NoDevice = false;
+        run.Click(RecordingRun::Menu().RecordButton());
+    });
+    run.Step([&] { run.App().Wait(2000); });
+    run.Leave();
+    EXPECT_EQ(run.Run(), 0);
+    ExpectRecording(run.ReadFile("Nagrane/Nagranie0.wav"), 2000);
+}
+
 // The recorder rests while a game is open and is usable again when the menu is back.
 TEST(RecordingTab, TheRecorderRestsWhileAGameIsOpen) {
     SKIP_WITHOUT_PACK();
