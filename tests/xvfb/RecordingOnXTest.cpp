@@ -89,7 +89,12 @@ TEST(RecordingOnX, TheRealRecorderSavesTheSoundOfTheInputDevice) {
     display.Run("xdotool " + ClickAt({kTickRow0.X + 13, kTickRow0.Y + 13}) + " sleep 0.3 type Ala");
     std::this_thread::sleep_for(500ms);
     display.Run("xdotool " + ClickAt({kRecord.X + 35, kRecord.Y + 30}));
-    std::this_thread::sleep_for(2000ms);
+    std::this_thread::sleep_for(1000ms);
+    if (display.Screenshot(shot)) {
+        fs::create_directories(testsupport::BuildDir() / "screenshots");
+        testsupport::WritePng(shot, testsupport::BuildDir() / "screenshots/xvfb-recording.png");
+    }
+    std::this_thread::sleep_for(1000ms);
     display.Run("xdotool " + ClickAt({kStop.X + 35, kStop.Y + 30}));
     std::this_thread::sleep_for(1000ms);
 
