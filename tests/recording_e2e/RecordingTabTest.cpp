@@ -195,6 +195,20 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
     SKIP_WITHOUT_PACK();
     RecordingRun run;
     run.Step([&] { run.OpenRecordingsTab(); });
+    run.Step([&] {
+        // A fresh catalogue: every date is 1 January 1990, which shows as none.
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(RecordingRun::Catalogue().DateText(r).Caption(), "");
+        run.Click(RecordingRun::Catalogue().TickBox(0).GetImage());
+        run.Click(RecordingRun::Catalogue().TickBox(2).GetImage());
+    });
+    run.Step([&] {
+        // Ticking a second row unticks the first; the ticked box clicked again unticks it.
+        EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), 2);
+        EXPECT_FALSE(RecordingRun::Catalogue().TickBox(0).IsChecked());
+        run.App().Wait(1000);  // not a double click
+        run.Click(RecordingRun::Catalogue().TickBox(2).GetImage());
+    });
+    run.Step([&] { EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), -1); });
     for (int i = 0; i < 23; ++i) run.Step([&] { run.Click(RecordingRun::Menu().DownButton()); });
     run.Step([&] {
         CNagData& catalogue = RecordingRun::Catalogue();
