@@ -35,6 +35,7 @@ public:
     void SetTitle(const std::string& utf8) override;
     void RaiseWindow() override;
     AudioOutput* Audio() override;
+    std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override;
 
     // The screen the program sees for a window of this size.
     static Size ScreenFor(Size window, bool scale);
