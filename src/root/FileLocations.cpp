@@ -14,6 +14,11 @@ namespace {
 
 constexpr const char* kAppFolder = "mowiaki";
 
+fs::path& RunUserDir() {
+    static fs::path dir;
+    return dir;
+}
+
 bool IsDir(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
@@ -28,6 +33,9 @@ fs::path HomeDir(const EnvLookup& env) {
 }
 
 }  // namespace
+
+void SetUserFilesDir(const fs::path& dir) { RunUserDir() = dir; }
+const fs::path& UserFilesDir() { return RunUserDir(); }
 
 const char* ProcessEnv(const char* name) { return std::getenv(name); }
 

@@ -38,3 +38,8 @@ FileLocations LocateFiles(const std::filesystem::path& programDir, const EnvLook
 // Makes the user's folder (and its parents) when it is missing; the folder itself only for its
 // owner (0700), since it holds the child's results and voice. False with a reason when it cannot.
 bool MakeUserDir(const std::filesystem::path& dir, std::string* error);
+
+// The user's folder of this run, for the parts made after start-up has chosen it (the recordings
+// catalogue); empty outside a run, which means the current folder.
+void SetUserFilesDir(const std::filesystem::path& dir);
+const std::filesystem::path& UserFilesDir();

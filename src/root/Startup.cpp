@@ -101,6 +101,7 @@ void RunApplication(plat::Application& app, const StartupOptions& options, const
     std::string error;
     if (!MakeUserDir(userDir, &error)) std::fprintf(stderr, "mowiaki: cannot make the folder of your files: %s\n", error.c_str());
     SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, userDir));
+    SetUserFilesDir(userDir);
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)
         options.CreateForms();
@@ -119,6 +120,7 @@ void RestoreDirectory(const fs::path& dir) {
 
 // Step 19, and what the end of the process does to the objects that live until then.
 void Shutdown(const fs::path& startDir) {
+    SetUserFilesDir({});
     DestroyStatRec();
     DestroySlowa();
     DestroySplashScreen();

@@ -146,6 +146,8 @@ TEST(FileLocations, InstalledProgramReadsThePrefixAndKeepsStatisticsInTheXdgFold
     EXPECT_TRUE(menuShown);
     EXPECT_TRUE(h.MessageBoxes().empty());
     EXPECT_TRUE(fs::is_regular_file(h.Temp() / "xdg/mowiaki/prgst3.stt"));
+    EXPECT_TRUE(fs::is_regular_file(h.Temp() / "xdg/mowiaki/Nagrane/record.xtr"));
+    EXPECT_FALSE(fs::exists(share / "Nagrane"));
     EXPECT_FALSE(fs::exists(prefix / "bin/prgst3.stt"));
     EXPECT_FALSE(fs::exists(share / "prgst3.stt"));
     fs::permissions(prefix / "bin", fs::perms::owner_all);

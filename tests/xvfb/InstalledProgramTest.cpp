@@ -87,6 +87,7 @@ TEST(InstalledProgram, RunsFromAReadOnlyPrefixAndKeepsStatisticsInTheXdgDataFold
 
     const fs::path userDir = temp / "xdg/mowiaki";
     EXPECT_TRUE(fs::is_regular_file(userDir / "prgst3.stt"));
+    EXPECT_TRUE(fs::is_regular_file(userDir / "Nagrane/record.xtr"));
     struct stat st {};
     ASSERT_EQ(stat(userDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
