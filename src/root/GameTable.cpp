@@ -2,6 +2,7 @@
 
 #include "content/CSlowa.h"
 #include "games/memory/TFormVovore2.h"
+#include "games/oddoneout/TFormRoZidAdavor2.h"
 #include "menu/CUstGry.h"
 #include "menu/TFormMainGames.h"
 
@@ -23,7 +24,8 @@ GameEntry TabWithoutGame(int16_t tab, CUstGry& (*settings)(), bool showsPleaseWa
 
 std::vector<GameEntry> GameTable() {
     std::vector<GameEntry> table;
-    table.push_back(TabWithoutGame(3, UstRoZidAdavor2, true, OddOneOutCanStart));
+    table.push_back(MakeGameEntry<TFormRoZidAdavor2>(3, UstRoZidAdavor2, true,
+                                                     [](TFormRoZidAdavor2& form) { return form.CanStart(); }));
     table.push_back(MakeGameEntry<TFormVovore2>(2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
     table.push_back(TabWithoutGame(1, UstRuvaro, false, ScribeHasEnoughWords));
     table.push_back(TabWithoutGame(4, UstZuvad, true, DiverHasEnoughWords));

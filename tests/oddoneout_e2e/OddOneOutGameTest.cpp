@@ -1,0 +1,461 @@
+// Whole odd-one-out games through the real forms: from the menu's tab 3 and its start button,
+// cards and buttons clicked at their places on the screen, to the summary, its answers and the
+// statistics file.
+#include <gtest/gtest.h>
+
+#include "OddOneOutRun.h"
+#include "app/CDisplay.h"
+#include "app/Program.h"
+#include "app/TFormKomunikat.h"
+#include "content/Maski.h"
+#include "content/WordPictures.h"
+#include "games/oddoneout/OddOneOutLayout.h"
+#include "games/oddoneout/TFormRoZidAdavor2.h"
+#include "gfx/CZoom.h"
+#include "gfx/Jpeg.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "gfx/controls/CPrzyciskW.h"
+#include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormKoniecGry.h"
+#include "menu/TFormMain.h"
+
+namespace oddoneoute2e {
+namespace {
+
+using Run = OddOneOutRun;
+
+struct Screen {
+    int width, height;
+};
+
+std::string Named(const testing::TestParamInfo<Screen>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+int64_t Now() { return plat::App().GetClock().NowMs(); }
+
+bool ShowsSolvedMark(const Run& run) {
+    const plat::Rect r = Run::Game().CardRect(Run::OddSlot());
+    const plat::Colour mark = CgraNiep_Karty::kSolvedMarkColour;
+    return run.App().Pixel(r.Left - 3, r.Top + 40) == mark && run.App().Pixel(r.Right + 2, r.Top + 40) == mark &&
+           run.App().Pixel(r.Left + 30, r.Top - 3) == mark;
+}
+
+// The background of the run's set, as the screen shows it where nothing lies over it.
+bool ShowsBackground(const Run& run, const plat::Rect& r) {
+    plat::Bitmap background;
+    if (!DecodeJpegFile(oddoneout::BackgroundPath(Display()), background)) return false;
+    for (int y = r.Top; y < r.Bottom; y += 2)
+        for (int x = r.Left; x < r.Right; x += 2)
+            if (run.App().Pixel(x, y) != background.Pixel(x - Display().OffsetX, y - Display().OffsetY)) return false;
+    return true;
+}
+
+// The odd card clicked, then the next button (but for the last task).
+void SolveAndGoOn(Run& run) {
+    run.ClickCard(Run::OddSlot());
+    if (Run::Game().Current() < Run::Game().TaskCount() - 1) run.Click(Run::Form().NextButton());
+}
+
+class WholeGame : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+    }
+};
+
+// A child at level 1: help on the first task, a wrong card on the first and the third, the odd
+// card of every task, then stop; the summary is answered with "end".
+TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
+    Run run(GetParam().width, GetParam().height);
+    size_t soundsBefore = 0;
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        ASSERT_TRUE(Run::Form().Visible());
+        ASSERT_EQ(Run::Game().TaskCount(), 5);
+        ASSERT_EQ(Run::Game().CardsPerTask(), 4);
+        EXPECT_EQ(Run::Game().CardSize(), Display().IsSmallSet() ? plat::Size{70, 95} : plat::Size{93, 126});
+        EXPECT_TRUE(run.ShowsTask());
+        soundsBefore = run.App().Sounds().size();
+        run.Click(Run::Form().HelpButton());
+    });
+    run.Step([&] {
+        const CgraNiep_Karty::STask& task = Run::Game().CurrentTask();
+        EXPECT_EQ(run.WordsSaid(soundsBefore, false),
+                  std::vector<std::string>{task.cards[static_cast<size_t>(task.oddIndex)]->name});
+        EXPECT_FALSE(task.solved);
+        EXPECT_EQ(StatRec()->Pomoc, 1);
+        run.ClickCard(Run::WrongSlot());
+        run.ClickCard(Run::OddSlot());
+    });
+    run.Step([&] {
+        EXPECT_TRUE(Run::Game().CurrentTask().solved);
+        EXPECT_TRUE(ShowsSolvedMark(run));
+        EXPECT_EQ(StatRec()->Dobre, 1);
+        EXPECT_EQ(StatRec()->Zle, 1);
+        run.Click(Run::Form().NextButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(Run::Game().Current(), 1);
+        EXPECT_TRUE(run.ShowsTask());
+        EXPECT_FALSE(ShowsSolvedMark(run));
+        SolveAndGoOn(run);
+    });
+    run.Step([&] {
+        run.ClickCard(Run::WrongSlot());
+        SolveAndGoOn(run);
+    });
+    run.Step([&] { SolveAndGoOn(run); });
+    run.Step([&] { SolveAndGoOn(run); });
+    run.Step([&] {
+        EXPECT_EQ(Run::Game().Current(), 4);
+        EXPECT_TRUE(Run::Game().AllSolved());
+        // The game waits for stop, also after the last task.
+        EXPECT_FALSE(Run::Summary().Visible());
+        run.Click(Run::Form().StopButton());
+    });
+    run.Step([&] {
+        ASSERT_TRUE(Run::Summary().Visible());
+        EXPECT_EQ(Run::Summary().lab_Dobre->Caption(), "5");
+        EXPECT_EQ(Run::Summary().lab_Zle->Caption(), "2");
+        EXPECT_EQ(Run::Summary().lab_Pomoc->Caption(), "1");
+        run.ClickEnd();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Run::Summary().Visible());
+        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_TRUE(Run::Menu().Active());
+        // Closing the form gave every picture of the game back.
+        for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) EXPECT_EQ(Slowa().Entry(i).picture, nullptr);
+        const std::vector<GameRecord> records = run.Records();
+        ASSERT_EQ(records.size(), 1u);
+        const GameRecord& r = records[0];
+        EXPECT_EQ(r.Game, 3);
+        EXPECT_EQ(r.Level, 1);
+        EXPECT_EQ(r.Phonemes, GL_SS);
+        EXPECT_EQ(r.Positions, POS_NAGLOS);
+        EXPECT_EQ(r.Completed, 1);
+        EXPECT_EQ(r.Hints, 1);
+        EXPECT_EQ(r.Correct, 5);
+        EXPECT_EQ(r.Wrong, 2);
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+// On the first task only next is shown, on the last only previous, both in between.
+TEST_P(WholeGame, PreviousAndNextAreShownOnlyWhereThereIsATaskToGoTo) {
+    Run run(GetParam().width, GetParam().height);
+    const auto expectButtons = [&](bool previous, bool next) {
+        TFormRoZidAdavor2& form = Run::Form();
+        EXPECT_EQ(form.PreviousButton().Visible(), previous) << "task " << Run::Game().Current();
+        EXPECT_EQ(form.NextButton().Visible(), next) << "task " << Run::Game().Current();
+        EXPECT_EQ(ShowsBackground(run, form.PreviousButton().BoundsRect()), !previous);
+        EXPECT_EQ(ShowsBackground(run, form.NextButton().BoundsRect()), !next);
+        EXPECT_TRUE(run.ShowsTask());
+    };
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        expectButtons(false, true);
+        run.Click(Run::Form().NextButton());
+    });
+    for (int task = 1; task < 4; ++task)
+        run.Step([&] {
+            expectButtons(true, true);
+            run.Click(Run::Form().NextButton());
+        });
+    run.Step([&] {
+        EXPECT_EQ(Run::Game().Current(), 4);
+        expectButtons(true, false);
+        run.Click(Run::Form().PreviousButton());
+    });
+    run.Step([&] {
+        expectButtons(true, true);
+        for (int i = 0; i < 3; ++i) run.Click(Run::Form().PreviousButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(Run::Game().Current(), 0);
+        expectButtons(false, true);
+        run.PressEsc();
+    });
+    run.Step([&] { run.ClickEnd(); });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+// A right click: the card's large picture in the frame centred on the card, its word said, the
+// pause, and the screen exactly as before.
+TEST_P(WholeGame, ARightClickZoomsTheCardAndLeavesTheScreenAsItWas) {
+    Run run(GetParam().width, GetParam().height);
+    std::unique_ptr<plat::Bitmap> before, during;
+    size_t soundsBefore = 0;
+    int64_t clickTime = 0;
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        before = run.ScreenCopy();
+        soundsBefore = run.App().Sounds().size();
+        const plat::Rect first = Run::Game().CardRect(0);
+        run.App().RightClick(first.Right + 3, first.Top + 20);  // between cards: nothing
+    });
+    run.Step([&] {
+        EXPECT_EQ(run.App().Sounds().size(), soundsBefore);
+        EXPECT_TRUE(Run::Shows(run.App().Screen(), *before, 0, 0));
+        run.WatchPresents([&](const plat::Bitmap& screen) {
+            if (during) return;
+            during = std::make_unique<plat::Bitmap>();
+            during->Assign(screen);
+        });
+        clickTime = Now();
+        run.RightClickCard(1);
+    });
+    run.Step([&] {
+        run.WatchPresents(nullptr);
+        const CgraNiep_Karty& game = Run::Game();
+        const std::string name = game.CurrentTask().cards[1]->name;
+        EXPECT_EQ(run.WordsSaid(soundsBefore, true), std::vector<std::string>{name});
+        const plat::SoundRecord& said = run.App().Sounds().back();
+        EXPECT_GE(Now() - clickTime, said.LengthMs + CZoom::kPauseAfterWordMs);
+        // The frame of the set, centred on the card.
+        const CZoom& zoom = Run::Form().Zoom();
+        const plat::Size frame = Display().IsSmallSet() ? plat::Size{282, 212} : plat::Size{364, 274};
+        const plat::Rect card = game.CardRect(1);
+        const int cx = card.Left + card.Width() / 2, cy = card.Top + card.Height() / 2;
+        EXPECT_EQ(zoom.ZoomRect(), plat::Rect::FromSize(cx - frame.Width / 2, cy - frame.Height / 2, frame.Width, frame.Height));
+        ASSERT_NE(during, nullptr);
+        // The middle of the window shows the word's large picture, the frame's edge is drawn,
+        // and nothing outside the frame changed.
+        const plat::Size window = zoom.WindowSize();
+        const auto picture = LoadWordPicture(name, window.Width, window.Height);
+        const plat::Point w{zoom.ZoomRect().Left + zoom.WindowOffset().X, zoom.ZoomRect().Top + zoom.WindowOffset().Y};
+        EXPECT_EQ(during->Pixel(w.X + window.Width / 2, w.Y + window.Height / 2),
+                  picture->Pixel(window.Width / 2, window.Height / 2));
+        EXPECT_NE(during->Pixel(zoom.ZoomRect().Left + 10, cy), before->Pixel(zoom.ZoomRect().Left + 10, cy));
+        EXPECT_EQ(during->Pixel(zoom.ZoomRect().Left - 1, cy), before->Pixel(zoom.ZoomRect().Left - 1, cy));
+        EXPECT_EQ(during->Pixel(cx, zoom.ZoomRect().Bottom), before->Pixel(cx, zoom.ZoomRect().Bottom));
+        // Afterwards the screen is exactly as before, and nothing was counted.
+        EXPECT_TRUE(Run::Shows(run.App().Screen(), *before, 0, 0));
+        EXPECT_EQ(StatRec()->Dobre + StatRec()->Zle + StatRec()->Pomoc, 0);
+        run.PressEsc();
+    });
+    run.Step([&] { run.ClickEnd(); });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSets, WholeGame, testing::Values(Screen{800, 600}, Screen{1024, 768}), Named);
+
+class OddOneOutFromTheMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+    }
+};
+
+// Say: each card of the row flashed and said in order. A stop pressed while the words are said
+// is the game's end once, after the last word.
+TEST_F(OddOneOutFromTheMenu, SayAllSaysTheRowInOrderAndAStopMeanwhileComesAfterIt) {
+    Run run(1024, 768);
+    size_t soundsBefore = 0;
+    std::vector<std::string> row;
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        for (int i = 0; i < 4; ++i) row.push_back(Run::Game().CurrentTask().cards[static_cast<size_t>(i)]->name);
+        soundsBefore = run.App().Sounds().size();
+        run.Click(Run::Form().SayButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(run.WordsSaid(soundsBefore, true), row);
+        EXPECT_TRUE(run.ShowsTask());
+        soundsBefore = run.App().Sounds().size();
+        run.Click(Run::Form().SayButton());
+        run.Click(Run::Form().StopButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(run.WordsSaid(soundsBefore, true), row);
+        ASSERT_TRUE(Run::Summary().Visible());
+        ASSERT_EQ(run.Records().size(), 1u);
+        EXPECT_EQ(run.Records()[0].Wrong, 5);  // five unsolved tasks, counted once
+        run.ClickEnd();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_EQ(run.Records().size(), 1u);
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+// Stop with three of five tasks solved: three right answers, the wrong click plus the two
+// unsolved tasks as wrong answers, not finished. Play again, then every task and Esc: finished.
+TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStartsAfresh) {
+    Run run(800, 600);
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        run.ClickCard(Run::WrongSlot());
+        SolveAndGoOn(run);
+    });
+    run.Step([&] { SolveAndGoOn(run); });
+    run.Step([&] {
+        run.ClickCard(Run::OddSlot());
+        run.ClickCard(Run::OddSlot());  // a solved task takes no more clicks
+    });
+    run.Step([&] {
+        EXPECT_EQ(Run::Game().UnsolvedCount(), 2);
+        run.Click(Run::Form().StopButton());
+    });
+    run.Step([&] {
+        ASSERT_TRUE(Run::Summary().Visible());
+        EXPECT_EQ(Run::Summary().lab_Dobre->Caption(), "3");
+        EXPECT_EQ(Run::Summary().lab_Zle->Caption(), "3");
+        const std::vector<GameRecord> records = run.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].Correct, 3);
+        EXPECT_EQ(records[0].Wrong, 3);
+        EXPECT_EQ(records[0].Completed, 0);
+        run.ClickPlayAgain();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Run::Summary().Visible());
+        ASSERT_TRUE(Run::Form().Visible());
+        EXPECT_EQ(Run::Game().Current(), 0);
+        EXPECT_EQ(Run::Game().UnsolvedCount(), 5);
+        EXPECT_FALSE(Run::Form().PreviousButton().Visible());
+        EXPECT_TRUE(Run::Form().NextButton().Visible());
+        EXPECT_TRUE(run.ShowsTask());
+        EXPECT_FALSE(ShowsSolvedMark(run));
+        EXPECT_EQ(StatRec()->Pomoc + StatRec()->Dobre + StatRec()->Zle, 0);
+        SolveAndGoOn(run);
+    });
+    for (int task = 1; task < 5; ++task) run.Step([&] { SolveAndGoOn(run); });
+    run.Step([&] { run.PressEsc(); });
+    run.Step([&] {
+        ASSERT_TRUE(Run::Summary().Visible());
+        const std::vector<GameRecord> records = run.Records();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1].Completed, 1);
+        EXPECT_EQ(records[1].Correct, 5);
+        EXPECT_EQ(records[1].Wrong, 0);
+        run.ClickEnd();
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+TEST_F(OddOneOutFromTheMenu, PractisingOnlyTheSZRowGivesNotice3) {
+    Run run(800, 600);
+    run.Step([&] {
+        UstRoZidAdavor2().Gloski = GL_SZ | GL_ZZ | GL_CZ | GL_DZZ;
+        run.StartFromMenu();
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Run::Form().Visible());
+        ASSERT_TRUE(Forms().Komunikat->Visible());
+        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), "Proszę wybrać większą liczbę głosek lub pozycji.");
+        run.Click(Forms().Komunikat->StopButton());
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Komunikat->Visible());
+        EXPECT_TRUE(run.Records().empty());
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+// Twenty games in a row through play again, each with a task solved: exactly twenty records.
+TEST_F(OddOneOutFromTheMenu, TwentyGamesInARowWriteTwentyRecords) {
+    Run run(1024, 768);
+    run.Step([&] { run.StartFromMenu(); });
+    for (int game = 0; game < 20; ++game) {
+        run.Step([&] {
+            ASSERT_TRUE(Run::Form().Visible());
+            EXPECT_TRUE(run.ShowsTask());
+            run.ClickCard(Run::OddSlot());
+            run.PressEsc();
+        });
+        run.Step([&, game] {
+            ASSERT_TRUE(Run::Summary().Visible());
+            if (game < 19)
+                run.ClickPlayAgain();
+            else
+                run.ClickEnd();
+        });
+    }
+    run.Step([&] {
+        EXPECT_FALSE(Run::Form().Visible());
+        const std::vector<GameRecord> records = run.Records();
+        ASSERT_EQ(records.size(), 20u);
+        for (const GameRecord& r : records) {
+            EXPECT_EQ(r.Game, 3);
+            EXPECT_EQ(r.Correct, 1);
+            EXPECT_EQ(r.Wrong, 4);
+            EXPECT_EQ(r.Completed, 0);
+        }
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+// The menu's own buttons reach only Ś; the record is set to S and Ś so that both combinations
+// take turns over the longer games.
+struct Level {
+    int level, width, height, cards, tasks;
+};
+
+class LargerGames : public testing::TestWithParam<Level> {
+protected:
+    void SetUp() override {
+        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+    }
+};
+
+TEST_P(LargerGames, ArePlayedToTheEnd) {
+    const Level level = GetParam();
+    Run run(level.width, level.height);
+    run.Step([&] {
+        UstRoZidAdavor2().Poziom = static_cast<int16_t>(level.level);
+        UstRoZidAdavor2().Gloski = GL_S | GL_SS;
+        run.StartFromMenu();
+    });
+    run.Step([&] {
+        ASSERT_EQ(Run::Game().TaskCount(), level.tasks);
+        ASSERT_EQ(Run::Game().CardsPerTask(), level.cards);
+        EXPECT_TRUE(run.ShowsTask());
+        SolveAndGoOn(run);
+    });
+    for (int task = 1; task < level.tasks; ++task)
+        run.Step([&] {
+            EXPECT_TRUE(run.ShowsTask());
+            SolveAndGoOn(run);
+        });
+    run.Step([&] {
+        EXPECT_TRUE(Run::Game().AllSolved());
+        run.Click(Run::Form().StopButton());
+    });
+    run.Step([&] {
+        ASSERT_TRUE(Run::Summary().Visible());
+        run.PressEsc();  // the summary's Esc is its end
+    });
+    run.Step([&] {
+        EXPECT_FALSE(Run::Form().Visible());
+        const std::vector<GameRecord> records = run.Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].Level, level.level);
+        EXPECT_EQ(records[0].Phonemes, GL_S | GL_SS);
+        EXPECT_EQ(records[0].Completed, 1);
+        EXPECT_EQ(records[0].Correct, level.tasks);
+        EXPECT_EQ(records[0].Wrong, 0);
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels2And3, LargerGames,
+                         testing::Values(Level{2, 1024, 768, 5, 10}, Level{3, 800, 600, 6, 15},
+                                         Level{3, 1024, 768, 6, 15}),
+                         [](const testing::TestParamInfo<Level>& info) {
+                             return "Level" + std::to_string(info.param.level) + "_" + std::to_string(info.param.width);
+                         });
+
+}  // namespace
+}  // namespace oddoneoute2e
