@@ -63,8 +63,11 @@ TEST_F(ZoomTest, TheFrameIsCentredOnThePointAndThePictureFillsItsWindow) {
     zoom->SayWord();
     EXPECT_EQ(log, (std::vector<std::string>{"picture sanki 200x150", "say sanki", "pause 400"}));
     zoom->HideView();
-    for (int y = 170; y < 430; y += 3)
-        for (int x = 245; x < 555; x += 3) ASSERT_EQ(host.window.Pixel(x, y), host.work.Pixel(x, y)) << x << "," << y;
+    // The background bitmap, not what the window showed before, comes back under the view.
+    for (int y = 175; y < 425; y += 3)
+        for (int x = 250; x < 550; x += 3) ASSERT_EQ(host.window.Pixel(x, y), host.work.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(host.window.Pixel(249, 300), kWindowColour);
+    EXPECT_EQ(host.window.Pixel(550, 300), kWindowColour);
 }
 
 TEST_F(ZoomTest, AFrameThatDidNotLoadShowsNothingAndAMissingMaskIsAnError) {

@@ -7,6 +7,7 @@
 
 #include "OddOneOutFixtures.h"
 #include "games/oddoneout/OddOneOutLayout.h"
+#include "gfx/Jpeg.h"
 
 namespace oddoneouttest {
 namespace {
@@ -109,10 +110,11 @@ TEST_F(OddOneOutTest, TasksRunThroughEveryCombinationBeforeOneComesAgain) {
             const CgraNiep_Karty::STask& task = game.Task(i);
             for (int c = 0; c < 5; ++c) {
                 const int phoneme = task.cards[static_cast<size_t>(c)]->flags & GL_ALL;
-                if (c == task.oddIndex)
+                if (c == task.oddIndex) {
                     EXPECT_NE(phoneme & Phoneme(task.contrast), 0);
-                else
+                } else {
                     EXPECT_EQ(phoneme, Phoneme(task.target));
+                }
                 EXPECT_NE(task.cards[static_cast<size_t>(c)]->flags & Position(task.target), 0);
             }
         }
@@ -134,8 +136,9 @@ TEST_F(OddOneOutTest, ALevelThreeGameHoldsOnePicturePerDistinctWord) {
     EXPECT_EQ(loaded, static_cast<int>(pictures.size()));
     // A new game drops the last game's pictures before it loads its own.
     NewGame(GL_SS, POS_NAGLOS, 1);
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i)
+    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
         if ((slowa.Entry(i).flags & GL_ALL) == GL_S && !slowa.Entry(i).IsUsed()) EXPECT_EQ(slowa.Entry(i).picture, nullptr);
+    }
 }
 
 struct RowCase {
@@ -238,8 +241,12 @@ TEST_F(OddOneOutTest, TheSolvedMarkFramesTheOddCardAndComesOntoTheScreenWithTheF
         }
         EXPECT_NE(b->Pixel(r.Left - 4, r.Top + 40), mark);
         EXPECT_NE(b->Pixel(r.Left + 4, r.Top + 40), mark);
-        // ...and the diagonals across it, three pixels thick.
-        EXPECT_EQ(b->Pixel(r.Left + r.Width() / 2, r.Top + r.Height() / 2 - 2), mark);
+        // ...and the two diagonals crossing in its middle, three pixels thick each.
+        int crossed = 0;
+        for (int y = r.Top + 30; y < r.Top + 65; ++y) crossed += b->Pixel(r.Left + r.Width() / 2, y) == mark;
+        EXPECT_GE(crossed, 3);
+        EXPECT_LE(crossed, 8);
+        EXPECT_EQ(b->Pixel(r.Left - 1, r.Top - 2), mark);
     }
     // The mark is drawn again with the task.
     plat::Bitmap redrawn(1024, 768, plat::PixelFormat::Bgrx32);

@@ -13,10 +13,10 @@ namespace oddoneouttest {
 
 namespace {
 
-plat::Bitmap Flat(int width, int height, plat::Colour colour) {
-    plat::Bitmap flat(width, height, plat::PixelFormat::Bgr24);
-    flat.GetCanvas().BrushColour = colour;
-    flat.GetCanvas().FillRect(plat::Rect{0, 0, width, height});
+std::unique_ptr<plat::Bitmap> Flat(int width, int height, plat::Colour colour) {
+    auto flat = std::make_unique<plat::Bitmap>(width, height, plat::PixelFormat::Bgr24);
+    flat->GetCanvas().BrushColour = colour;
+    flat->GetCanvas().FillRect(plat::Rect{0, 0, width, height});
     return flat;
 }
 
@@ -29,14 +29,14 @@ std::filesystem::path Prepared(const std::string& relative) {
 }  // namespace
 
 void WriteJpeg(const std::string& relative, int width, int height, plat::Colour colour) {
-    const std::vector<uint8_t> bytes = EncodeJpeg(Flat(width, height, colour), 95);
+    const std::vector<uint8_t> bytes = EncodeJpeg(*Flat(width, height, colour), 95);
     std::ofstream out(Prepared(relative), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + relative);
 }
 
 void WriteBmp(const std::string& relative, int width, int height, plat::Colour colour) {
-    if (!testsupport::WriteBmp(Flat(width, height, colour), Prepared(relative)))
+    if (!testsupport::WriteBmp(*Flat(width, height, colour), Prepared(relative)))
         throw std::runtime_error("cannot write " + relative);
 }
 

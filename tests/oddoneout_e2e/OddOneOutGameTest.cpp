@@ -23,8 +23,6 @@
 namespace oddoneoute2e {
 namespace {
 
-using Run = OddOneOutRun;
-
 struct Screen {
     int width, height;
 };
@@ -35,15 +33,15 @@ std::string Named(const testing::TestParamInfo<Screen>& info) {
 
 int64_t Now() { return plat::App().GetClock().NowMs(); }
 
-bool ShowsSolvedMark(const Run& run) {
-    const plat::Rect r = Run::Game().CardRect(Run::OddSlot());
+bool ShowsSolvedMark(OddOneOutRun& run) {
+    const plat::Rect r = OddOneOutRun::Game().CardRect(OddOneOutRun::OddSlot());
     const plat::Colour mark = CgraNiep_Karty::kSolvedMarkColour;
     return run.App().Pixel(r.Left - 3, r.Top + 40) == mark && run.App().Pixel(r.Right + 2, r.Top + 40) == mark &&
            run.App().Pixel(r.Left + 30, r.Top - 3) == mark;
 }
 
 // The background of the run's set, as the screen shows it where nothing lies over it.
-bool ShowsBackground(const Run& run, const plat::Rect& r) {
+bool ShowsBackground(OddOneOutRun& run, const plat::Rect& r) {
     plat::Bitmap background;
     if (!DecodeJpegFile(oddoneout::BackgroundPath(Display()), background)) return false;
     for (int y = r.Top; y < r.Bottom; y += 2)
@@ -53,79 +51,79 @@ bool ShowsBackground(const Run& run, const plat::Rect& r) {
 }
 
 // The odd card clicked, then the next button (but for the last task).
-void SolveAndGoOn(Run& run) {
-    run.ClickCard(Run::OddSlot());
-    if (Run::Game().Current() < Run::Game().TaskCount() - 1) run.Click(Run::Form().NextButton());
+void SolveAndGoOn(OddOneOutRun& run) {
+    run.ClickCard(OddOneOutRun::OddSlot());
+    if (OddOneOutRun::Game().Current() < OddOneOutRun::Game().TaskCount() - 1) run.Click(OddOneOutRun::Form().NextButton());
 }
 
 class WholeGame : public testing::TestWithParam<Screen> {
 protected:
     void SetUp() override {
-        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+        if (!OddOneOutRun::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
     }
 };
 
 // A child at level 1: help on the first task, a wrong card on the first and the third, the odd
 // card of every task, then stop; the summary is answered with "end".
 TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
-    Run run(GetParam().width, GetParam().height);
+    OddOneOutRun run(GetParam().width, GetParam().height);
     size_t soundsBefore = 0;
     run.Step([&] { run.StartFromMenu(); });
     run.Step([&] {
-        ASSERT_TRUE(Run::Form().Visible());
-        ASSERT_EQ(Run::Game().TaskCount(), 5);
-        ASSERT_EQ(Run::Game().CardsPerTask(), 4);
-        EXPECT_EQ(Run::Game().CardSize(), Display().IsSmallSet() ? plat::Size{70, 95} : plat::Size{93, 126});
+        ASSERT_TRUE(OddOneOutRun::Form().Visible());
+        ASSERT_EQ(OddOneOutRun::Game().TaskCount(), 5);
+        ASSERT_EQ(OddOneOutRun::Game().CardsPerTask(), 4);
+        EXPECT_EQ(OddOneOutRun::Game().CardSize(), (Display().IsSmallSet() ? plat::Size{70, 95} : plat::Size{93, 126}));
         EXPECT_TRUE(run.ShowsTask());
         soundsBefore = run.App().Sounds().size();
-        run.Click(Run::Form().HelpButton());
+        run.Click(OddOneOutRun::Form().HelpButton());
     });
     run.Step([&] {
-        const CgraNiep_Karty::STask& task = Run::Game().CurrentTask();
+        const CgraNiep_Karty::STask& task = OddOneOutRun::Game().CurrentTask();
         EXPECT_EQ(run.WordsSaid(soundsBefore, false),
                   std::vector<std::string>{task.cards[static_cast<size_t>(task.oddIndex)]->name});
         EXPECT_FALSE(task.solved);
         EXPECT_EQ(StatRec()->Pomoc, 1);
-        run.ClickCard(Run::WrongSlot());
-        run.ClickCard(Run::OddSlot());
+        run.ClickCard(OddOneOutRun::WrongSlot());
+        run.ClickCard(OddOneOutRun::OddSlot());
     });
     run.Step([&] {
-        EXPECT_TRUE(Run::Game().CurrentTask().solved);
+        EXPECT_TRUE(OddOneOutRun::Game().CurrentTask().solved);
         EXPECT_TRUE(ShowsSolvedMark(run));
         EXPECT_EQ(StatRec()->Dobre, 1);
         EXPECT_EQ(StatRec()->Zle, 1);
-        run.Click(Run::Form().NextButton());
+        run.Click(OddOneOutRun::Form().NextButton());
     });
     run.Step([&] {
-        EXPECT_EQ(Run::Game().Current(), 1);
+        EXPECT_EQ(OddOneOutRun::Game().Current(), 1);
         EXPECT_TRUE(run.ShowsTask());
         EXPECT_FALSE(ShowsSolvedMark(run));
         SolveAndGoOn(run);
     });
     run.Step([&] {
-        run.ClickCard(Run::WrongSlot());
+        run.ClickCard(OddOneOutRun::WrongSlot());
         SolveAndGoOn(run);
     });
     run.Step([&] { SolveAndGoOn(run); });
     run.Step([&] { SolveAndGoOn(run); });
     run.Step([&] {
-        EXPECT_EQ(Run::Game().Current(), 4);
-        EXPECT_TRUE(Run::Game().AllSolved());
+        EXPECT_EQ(OddOneOutRun::Game().Current(), 4);
+        EXPECT_TRUE(OddOneOutRun::Game().AllSolved());
         // The game waits for stop, also after the last task.
-        EXPECT_FALSE(Run::Summary().Visible());
-        run.Click(Run::Form().StopButton());
+        EXPECT_FALSE(OddOneOutRun::Summary().Visible());
+        run.Click(OddOneOutRun::Form().StopButton());
     });
     run.Step([&] {
-        ASSERT_TRUE(Run::Summary().Visible());
-        EXPECT_EQ(Run::Summary().lab_Dobre->Caption(), "5");
-        EXPECT_EQ(Run::Summary().lab_Zle->Caption(), "2");
-        EXPECT_EQ(Run::Summary().lab_Pomoc->Caption(), "1");
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
+        EXPECT_EQ(OddOneOutRun::Summary().lab_Dobre->Caption(), "5");
+        EXPECT_EQ(OddOneOutRun::Summary().lab_Zle->Caption(), "2");
+        EXPECT_EQ(OddOneOutRun::Summary().lab_Pomoc->Caption(), "1");
         run.ClickEnd();
     });
     run.Step([&] {
-        EXPECT_FALSE(Run::Summary().Visible());
-        EXPECT_FALSE(Run::Form().Visible());
-        EXPECT_TRUE(Run::Menu().Active());
+        EXPECT_FALSE(OddOneOutRun::Summary().Visible());
+        EXPECT_FALSE(OddOneOutRun::Form().Visible());
+        EXPECT_TRUE(OddOneOutRun::Menu().Active());
         // Closing the form gave every picture of the game back.
         for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) EXPECT_EQ(Slowa().Entry(i).picture, nullptr);
         const std::vector<GameRecord> records = run.Records();
@@ -146,36 +144,41 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
 
 // On the first task only next is shown, on the last only previous, both in between.
 TEST_P(WholeGame, PreviousAndNextAreShownOnlyWhereThereIsATaskToGoTo) {
-    Run run(GetParam().width, GetParam().height);
+    OddOneOutRun run(GetParam().width, GetParam().height);
     const auto expectButtons = [&](bool previous, bool next) {
-        TFormRoZidAdavor2& form = Run::Form();
-        EXPECT_EQ(form.PreviousButton().Visible(), previous) << "task " << Run::Game().Current();
-        EXPECT_EQ(form.NextButton().Visible(), next) << "task " << Run::Game().Current();
+        TFormRoZidAdavor2& form = OddOneOutRun::Form();
+        EXPECT_EQ(form.PreviousButton().Visible(), previous) << "task " << OddOneOutRun::Game().Current();
+        EXPECT_EQ(form.NextButton().Visible(), next) << "task " << OddOneOutRun::Game().Current();
         EXPECT_EQ(ShowsBackground(run, form.PreviousButton().BoundsRect()), !previous);
         EXPECT_EQ(ShowsBackground(run, form.NextButton().BoundsRect()), !next);
         EXPECT_TRUE(run.ShowsTask());
     };
+    // A second press within 500 ms is a double click, not a second move: the child waits.
+    const auto press = [&](CPrzyciskW& button) {
+        run.App().Wait(600);
+        run.Click(button);
+    };
     run.Step([&] { run.StartFromMenu(); });
     run.Step([&] {
         expectButtons(false, true);
-        run.Click(Run::Form().NextButton());
+        press(OddOneOutRun::Form().NextButton());
     });
     for (int task = 1; task < 4; ++task)
         run.Step([&] {
             expectButtons(true, true);
-            run.Click(Run::Form().NextButton());
+            press(OddOneOutRun::Form().NextButton());
         });
     run.Step([&] {
-        EXPECT_EQ(Run::Game().Current(), 4);
+        EXPECT_EQ(OddOneOutRun::Game().Current(), 4);
         expectButtons(true, false);
-        run.Click(Run::Form().PreviousButton());
+        press(OddOneOutRun::Form().PreviousButton());
     });
     run.Step([&] {
         expectButtons(true, true);
-        for (int i = 0; i < 3; ++i) run.Click(Run::Form().PreviousButton());
+        for (int i = 0; i < 3; ++i) press(OddOneOutRun::Form().PreviousButton());
     });
     run.Step([&] {
-        EXPECT_EQ(Run::Game().Current(), 0);
+        EXPECT_EQ(OddOneOutRun::Game().Current(), 0);
         expectButtons(false, true);
         run.PressEsc();
     });
@@ -187,7 +190,7 @@ TEST_P(WholeGame, PreviousAndNextAreShownOnlyWhereThereIsATaskToGoTo) {
 // A right click: the card's large picture in the frame centred on the card, its word said, the
 // pause, and the screen exactly as before.
 TEST_P(WholeGame, ARightClickZoomsTheCardAndLeavesTheScreenAsItWas) {
-    Run run(GetParam().width, GetParam().height);
+    OddOneOutRun run(GetParam().width, GetParam().height);
     std::unique_ptr<plat::Bitmap> before, during;
     size_t soundsBefore = 0;
     int64_t clickTime = 0;
@@ -195,12 +198,12 @@ TEST_P(WholeGame, ARightClickZoomsTheCardAndLeavesTheScreenAsItWas) {
     run.Step([&] {
         before = run.ScreenCopy();
         soundsBefore = run.App().Sounds().size();
-        const plat::Rect first = Run::Game().CardRect(0);
+        const plat::Rect first = OddOneOutRun::Game().CardRect(0);
         run.App().RightClick(first.Right + 3, first.Top + 20);  // between cards: nothing
     });
     run.Step([&] {
         EXPECT_EQ(run.App().Sounds().size(), soundsBefore);
-        EXPECT_TRUE(Run::Shows(run.App().Screen(), *before, 0, 0));
+        EXPECT_TRUE(OddOneOutRun::Shows(run.App().Screen(), *before, 0, 0));
         run.WatchPresents([&](const plat::Bitmap& screen) {
             if (during) return;
             during = std::make_unique<plat::Bitmap>();
@@ -211,13 +214,13 @@ TEST_P(WholeGame, ARightClickZoomsTheCardAndLeavesTheScreenAsItWas) {
     });
     run.Step([&] {
         run.WatchPresents(nullptr);
-        const CgraNiep_Karty& game = Run::Game();
+        const CgraNiep_Karty& game = OddOneOutRun::Game();
         const std::string name = game.CurrentTask().cards[1]->name;
         EXPECT_EQ(run.WordsSaid(soundsBefore, true), std::vector<std::string>{name});
         const plat::SoundRecord& said = run.App().Sounds().back();
         EXPECT_GE(Now() - clickTime, said.LengthMs + CZoom::kPauseAfterWordMs);
         // The frame of the set, centred on the card.
-        const CZoom& zoom = Run::Form().Zoom();
+        const CZoom& zoom = OddOneOutRun::Form().Zoom();
         const plat::Size frame = Display().IsSmallSet() ? plat::Size{282, 212} : plat::Size{364, 274};
         const plat::Rect card = game.CardRect(1);
         const int cx = card.Left + card.Width() / 2, cy = card.Top + card.Height() / 2;
@@ -234,7 +237,7 @@ TEST_P(WholeGame, ARightClickZoomsTheCardAndLeavesTheScreenAsItWas) {
         EXPECT_EQ(during->Pixel(zoom.ZoomRect().Left - 1, cy), before->Pixel(zoom.ZoomRect().Left - 1, cy));
         EXPECT_EQ(during->Pixel(cx, zoom.ZoomRect().Bottom), before->Pixel(cx, zoom.ZoomRect().Bottom));
         // Afterwards the screen is exactly as before, and nothing was counted.
-        EXPECT_TRUE(Run::Shows(run.App().Screen(), *before, 0, 0));
+        EXPECT_TRUE(OddOneOutRun::Shows(run.App().Screen(), *before, 0, 0));
         EXPECT_EQ(StatRec()->Dobre + StatRec()->Zle + StatRec()->Pomoc, 0);
         run.PressEsc();
     });
@@ -248,38 +251,38 @@ INSTANTIATE_TEST_SUITE_P(BothSets, WholeGame, testing::Values(Screen{800, 600}, 
 class OddOneOutFromTheMenu : public testing::Test {
 protected:
     void SetUp() override {
-        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+        if (!OddOneOutRun::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
     }
 };
 
 // Say: each card of the row flashed and said in order. A stop pressed while the words are said
 // is the game's end once, after the last word.
 TEST_F(OddOneOutFromTheMenu, SayAllSaysTheRowInOrderAndAStopMeanwhileComesAfterIt) {
-    Run run(1024, 768);
+    OddOneOutRun run(1024, 768);
     size_t soundsBefore = 0;
     std::vector<std::string> row;
     run.Step([&] { run.StartFromMenu(); });
     run.Step([&] {
-        for (int i = 0; i < 4; ++i) row.push_back(Run::Game().CurrentTask().cards[static_cast<size_t>(i)]->name);
+        for (int i = 0; i < 4; ++i) row.push_back(OddOneOutRun::Game().CurrentTask().cards[static_cast<size_t>(i)]->name);
         soundsBefore = run.App().Sounds().size();
-        run.Click(Run::Form().SayButton());
+        run.Click(OddOneOutRun::Form().SayButton());
     });
     run.Step([&] {
         EXPECT_EQ(run.WordsSaid(soundsBefore, true), row);
         EXPECT_TRUE(run.ShowsTask());
         soundsBefore = run.App().Sounds().size();
-        run.Click(Run::Form().SayButton());
-        run.Click(Run::Form().StopButton());
+        run.Click(OddOneOutRun::Form().SayButton());
+        run.Click(OddOneOutRun::Form().StopButton());
     });
     run.Step([&] {
         EXPECT_EQ(run.WordsSaid(soundsBefore, true), row);
-        ASSERT_TRUE(Run::Summary().Visible());
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
         ASSERT_EQ(run.Records().size(), 1u);
         EXPECT_EQ(run.Records()[0].Wrong, 5);  // five unsolved tasks, counted once
         run.ClickEnd();
     });
     run.Step([&] {
-        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_FALSE(OddOneOutRun::Form().Visible());
         EXPECT_EQ(run.Records().size(), 1u);
     });
     EXPECT_EQ(run.Run(), 0);
@@ -289,25 +292,25 @@ TEST_F(OddOneOutFromTheMenu, SayAllSaysTheRowInOrderAndAStopMeanwhileComesAfterI
 // Stop with three of five tasks solved: three right answers, the wrong click plus the two
 // unsolved tasks as wrong answers, not finished. Play again, then every task and Esc: finished.
 TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStartsAfresh) {
-    Run run(800, 600);
+    OddOneOutRun run(800, 600);
     run.Step([&] { run.StartFromMenu(); });
     run.Step([&] {
-        run.ClickCard(Run::WrongSlot());
+        run.ClickCard(OddOneOutRun::WrongSlot());
         SolveAndGoOn(run);
     });
     run.Step([&] { SolveAndGoOn(run); });
     run.Step([&] {
-        run.ClickCard(Run::OddSlot());
-        run.ClickCard(Run::OddSlot());  // a solved task takes no more clicks
+        run.ClickCard(OddOneOutRun::OddSlot());
+        run.ClickCard(OddOneOutRun::OddSlot());  // a solved task takes no more clicks
     });
     run.Step([&] {
-        EXPECT_EQ(Run::Game().UnsolvedCount(), 2);
-        run.Click(Run::Form().StopButton());
+        EXPECT_EQ(OddOneOutRun::Game().UnsolvedCount(), 2);
+        run.Click(OddOneOutRun::Form().StopButton());
     });
     run.Step([&] {
-        ASSERT_TRUE(Run::Summary().Visible());
-        EXPECT_EQ(Run::Summary().lab_Dobre->Caption(), "3");
-        EXPECT_EQ(Run::Summary().lab_Zle->Caption(), "3");
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
+        EXPECT_EQ(OddOneOutRun::Summary().lab_Dobre->Caption(), "3");
+        EXPECT_EQ(OddOneOutRun::Summary().lab_Zle->Caption(), "3");
         const std::vector<GameRecord> records = run.Records();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].Correct, 3);
@@ -316,12 +319,12 @@ TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStarts
         run.ClickPlayAgain();
     });
     run.Step([&] {
-        EXPECT_FALSE(Run::Summary().Visible());
-        ASSERT_TRUE(Run::Form().Visible());
-        EXPECT_EQ(Run::Game().Current(), 0);
-        EXPECT_EQ(Run::Game().UnsolvedCount(), 5);
-        EXPECT_FALSE(Run::Form().PreviousButton().Visible());
-        EXPECT_TRUE(Run::Form().NextButton().Visible());
+        EXPECT_FALSE(OddOneOutRun::Summary().Visible());
+        ASSERT_TRUE(OddOneOutRun::Form().Visible());
+        EXPECT_EQ(OddOneOutRun::Game().Current(), 0);
+        EXPECT_EQ(OddOneOutRun::Game().UnsolvedCount(), 5);
+        EXPECT_FALSE(OddOneOutRun::Form().PreviousButton().Visible());
+        EXPECT_TRUE(OddOneOutRun::Form().NextButton().Visible());
         EXPECT_TRUE(run.ShowsTask());
         EXPECT_FALSE(ShowsSolvedMark(run));
         EXPECT_EQ(StatRec()->Pomoc + StatRec()->Dobre + StatRec()->Zle, 0);
@@ -330,7 +333,7 @@ TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStarts
     for (int task = 1; task < 5; ++task) run.Step([&] { SolveAndGoOn(run); });
     run.Step([&] { run.PressEsc(); });
     run.Step([&] {
-        ASSERT_TRUE(Run::Summary().Visible());
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
         const std::vector<GameRecord> records = run.Records();
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[1].Completed, 1);
@@ -343,13 +346,13 @@ TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStarts
 }
 
 TEST_F(OddOneOutFromTheMenu, PractisingOnlyTheSZRowGivesNotice3) {
-    Run run(800, 600);
+    OddOneOutRun run(800, 600);
     run.Step([&] {
         UstRoZidAdavor2().Gloski = GL_SZ | GL_ZZ | GL_CZ | GL_DZZ;
         run.StartFromMenu();
     });
     run.Step([&] {
-        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_FALSE(OddOneOutRun::Form().Visible());
         ASSERT_TRUE(Forms().Komunikat->Visible());
         EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), "Proszę wybrać większą liczbę głosek lub pozycji.");
         run.Click(Forms().Komunikat->StopButton());
@@ -364,17 +367,17 @@ TEST_F(OddOneOutFromTheMenu, PractisingOnlyTheSZRowGivesNotice3) {
 
 // Twenty games in a row through play again, each with a task solved: exactly twenty records.
 TEST_F(OddOneOutFromTheMenu, TwentyGamesInARowWriteTwentyRecords) {
-    Run run(1024, 768);
+    OddOneOutRun run(1024, 768);
     run.Step([&] { run.StartFromMenu(); });
     for (int game = 0; game < 20; ++game) {
         run.Step([&] {
-            ASSERT_TRUE(Run::Form().Visible());
+            ASSERT_TRUE(OddOneOutRun::Form().Visible());
             EXPECT_TRUE(run.ShowsTask());
-            run.ClickCard(Run::OddSlot());
+            run.ClickCard(OddOneOutRun::OddSlot());
             run.PressEsc();
         });
         run.Step([&, game] {
-            ASSERT_TRUE(Run::Summary().Visible());
+            ASSERT_TRUE(OddOneOutRun::Summary().Visible());
             if (game < 19)
                 run.ClickPlayAgain();
             else
@@ -382,7 +385,7 @@ TEST_F(OddOneOutFromTheMenu, TwentyGamesInARowWriteTwentyRecords) {
         });
     }
     run.Step([&] {
-        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_FALSE(OddOneOutRun::Form().Visible());
         const std::vector<GameRecord> records = run.Records();
         ASSERT_EQ(records.size(), 20u);
         for (const GameRecord& r : records) {
@@ -405,21 +408,21 @@ struct Level {
 class LargerGames : public testing::TestWithParam<Level> {
 protected:
     void SetUp() override {
-        if (!Run::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
+        if (!OddOneOutRun::PackBuilt()) GTEST_SKIP() << "the data pack is not built in " << testsupport::GameDir();
     }
 };
 
 TEST_P(LargerGames, ArePlayedToTheEnd) {
     const Level level = GetParam();
-    Run run(level.width, level.height);
+    OddOneOutRun run(level.width, level.height);
     run.Step([&] {
         UstRoZidAdavor2().Poziom = static_cast<int16_t>(level.level);
         UstRoZidAdavor2().Gloski = GL_S | GL_SS;
         run.StartFromMenu();
     });
     run.Step([&] {
-        ASSERT_EQ(Run::Game().TaskCount(), level.tasks);
-        ASSERT_EQ(Run::Game().CardsPerTask(), level.cards);
+        ASSERT_EQ(OddOneOutRun::Game().TaskCount(), level.tasks);
+        ASSERT_EQ(OddOneOutRun::Game().CardsPerTask(), level.cards);
         EXPECT_TRUE(run.ShowsTask());
         SolveAndGoOn(run);
     });
@@ -429,15 +432,15 @@ TEST_P(LargerGames, ArePlayedToTheEnd) {
             SolveAndGoOn(run);
         });
     run.Step([&] {
-        EXPECT_TRUE(Run::Game().AllSolved());
-        run.Click(Run::Form().StopButton());
+        EXPECT_TRUE(OddOneOutRun::Game().AllSolved());
+        run.Click(OddOneOutRun::Form().StopButton());
     });
     run.Step([&] {
-        ASSERT_TRUE(Run::Summary().Visible());
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
         run.PressEsc();  // the summary's Esc is its end
     });
     run.Step([&] {
-        EXPECT_FALSE(Run::Form().Visible());
+        EXPECT_FALSE(OddOneOutRun::Form().Visible());
         const std::vector<GameRecord> records = run.Records();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].Level, level.level);
