@@ -289,6 +289,40 @@ TEST_F(OddOneOutFromTheMenu, SayAllSaysTheRowInOrderAndAStopMeanwhileComesAfterI
     EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
+// Esc pressed while a wrong card flashes or a card is zoomed: the flash or the zoom runs to its
+// end (the wrong answer counted, the word said), then the game ends once.
+TEST_F(OddOneOutFromTheMenu, AStopDuringAFlashOrAZoomComesAfterIt) {
+    OddOneOutRun run(800, 600);
+    size_t soundsBefore = 0;
+    std::string zoomed;
+    run.Step([&] { run.StartFromMenu(); });
+    run.Step([&] {
+        run.ClickCard(OddOneOutRun::WrongSlot());
+        run.PressEsc();
+    });
+    run.Step([&] {
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
+        ASSERT_EQ(run.Records().size(), 1u);
+        EXPECT_EQ(run.Records()[0].Wrong, 1 + 5);
+        run.ClickPlayAgain();
+    });
+    run.Step([&] {
+        soundsBefore = run.App().Sounds().size();
+        zoomed = OddOneOutRun::Game().CurrentTask().cards[2]->name;
+        run.RightClickCard(2);
+        run.PressEsc();
+    });
+    run.Step([&] {
+        EXPECT_EQ(run.WordsSaid(soundsBefore, true), std::vector<std::string>{zoomed});
+        ASSERT_TRUE(OddOneOutRun::Summary().Visible());
+        ASSERT_EQ(run.Records().size(), 2u);
+        EXPECT_EQ(run.Records()[1].Wrong, 5);
+        run.ClickEnd();
+    });
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
+}
+
 // Stop with three of five tasks solved: three right answers, the wrong click plus the two
 // unsolved tasks as wrong answers, not finished. Play again, then every task and Esc: finished.
 TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStartsAfresh) {
