@@ -14,6 +14,7 @@
 #include "gfx/CTransFont.h"
 #include "gfx/Jpeg.h"
 #include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
 #include "platform/Form.h"
 #include "platform/SingleInstance.h"
 #include "root/ApplicationForms.h"
