@@ -11,6 +11,7 @@
 #include "content/WordPictures.h"
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "games/oddoneout/TFormRoZidAdavor2.h"
+#include "gfx/CTransBitmap.h"
 #include "gfx/CZoom.h"
 #include "gfx/Jpeg.h"
 #include "gfx/controls/CPrzyciskP.h"
@@ -327,6 +328,7 @@ TEST_F(OddOneOutFromTheMenu, AStopDuringAFlashOrAZoomComesAfterIt) {
 // unsolved tasks as wrong answers, not finished. Play again, then every task and Esc: finished.
 TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStartsAfresh) {
     OddOneOutRun run(800, 600);
+    bool pleaseWaitSeen = false;
     run.Step([&] { run.StartFromMenu(); });
     run.Step([&] {
         run.ClickCard(OddOneOutRun::WrongSlot());
@@ -350,9 +352,19 @@ TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStarts
         EXPECT_EQ(records[0].Correct, 3);
         EXPECT_EQ(records[0].Wrong, 3);
         EXPECT_EQ(records[0].Completed, 0);
+        // While the new game is prepared, the please-wait picture is on the screen.
+        CTransBitmap& sprite = OddOneOutRun::Menu().PleaseWait();
+        ASSERT_NE(sprite.Colour(), nullptr);
+        ASSERT_EQ(sprite.Alpha()->Pixel(160, 60) & 0xFF, 255u);
+        const plat::Colour middle = sprite.Colour()->Pixel(160, 60);
+        run.WatchPresents([&, middle](const plat::Bitmap& screen) {
+            pleaseWaitSeen = pleaseWaitSeen || screen.Pixel(400, 300) == middle;
+        });
         run.ClickPlayAgain();
     });
     run.Step([&] {
+        run.WatchPresents(nullptr);
+        EXPECT_TRUE(pleaseWaitSeen);
         EXPECT_FALSE(OddOneOutRun::Summary().Visible());
         ASSERT_TRUE(OddOneOutRun::Form().Visible());
         EXPECT_EQ(OddOneOutRun::Game().Current(), 0);

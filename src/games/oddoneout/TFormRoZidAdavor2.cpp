@@ -120,6 +120,8 @@ void TFormRoZidAdavor2::ShowPleaseWait() {
     const plat::Bitmap* colour = sprite.Colour();
     if (!colour) return;
     sprite.DrawBlended(GetCanvas(), Width() / 2 - colour->Width() / 2, Height() / 2 - colour->Height() / 2, 255);
+    // Preparing blocks the window thread: the picture must reach the screen before it starts.
+    plat::App().Present();
 }
 
 // A flash, a zoom or the words said block the window; a stop asked for meanwhile is the game's
