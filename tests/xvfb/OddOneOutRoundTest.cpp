@@ -136,16 +136,22 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     // A right click on the second card: the frame around it covers the background above the row.
     const plat::Point centre = Middle(1);
     const plat::Point frameEdge{centre.X, centre.Y - kZoomFrame.Height / 2 + 8};
-    display.Run("xdotool " + ClickAt(centre, 3));
-    const bool zoomSeen = WaitFor(display, shot, 5s, [&](const plat::Bitmap& s) {
+    const auto zoomShown = [&](const plat::Bitmap& s) {
         return !Near(s.Pixel(frameEdge.X, frameEdge.Y), board.Pixel(frameEdge.X, frameEdge.Y)) &&
                !Shows(s, board, {centre.X - 100, centre.Y - 80}, {centre.X - 100, centre.Y - 80}, {200, 60});
-    });
-    Save(shot, "xvfb-oddoneout-zoom.png");
+    };
+    // The view stays for the word and 400 ms; a screenshot of a busy machine may come too late
+    // for it, so the child may ask again.
+    bool zoomSeen = false;
+    for (int attempt = 0; attempt < 3 && !zoomSeen; ++attempt) {
+        display.Run("xdotool " + ClickAt(centre, 3));
+        zoomSeen = WaitFor(display, shot, 5s, zoomShown);
+        if (zoomSeen) Save(shot, "xvfb-oddoneout-zoom.png");
+        ASSERT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
+            return cardsShown(s) && Near(s.Pixel(frameEdge.X, frameEdge.Y), board.Pixel(frameEdge.X, frameEdge.Y));
+        })) << "the zoom view never went";
+    }
     EXPECT_TRUE(zoomSeen) << "the zoom view was never seen";
-    ASSERT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
-        return cardsShown(s) && Near(s.Pixel(frameEdge.X, frameEdge.Y), board.Pixel(frameEdge.X, frameEdge.Y));
-    })) << "the zoom view never went";
 
     // The cards in turn until the solved mark frames one of them.
     const auto marked = [&](const plat::Bitmap& s, int slot) {
