@@ -137,7 +137,9 @@ TEST_F(OddOneOutTest, ALevelThreeGameHoldsOnePicturePerDistinctWord) {
     // A new game drops the last game's pictures before it loads its own.
     NewGame(GL_SS, POS_NAGLOS, 1);
     for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
-        if ((slowa.Entry(i).flags & GL_ALL) == GL_S && !slowa.Entry(i).IsUsed()) EXPECT_EQ(slowa.Entry(i).picture, nullptr);
+        if ((slowa.Entry(i).flags & GL_ALL) == GL_S && !slowa.Entry(i).IsUsed()) {
+            EXPECT_EQ(slowa.Entry(i).picture, nullptr);
+        }
     }
 }
 
