@@ -5,13 +5,10 @@
 // statistics file of the run's own program folder holds exactly twenty records at the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <thread>
 
-#include "XDisplay.h"
+#include "RoundSupport.h"
 #include "gfx/Jpeg.h"
-#include "support/HeadlessApp.h"
-#include "support/Paths.h"
 
 namespace xvfbtest {
 namespace {
@@ -19,59 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-// Design places of the 1024x768 set: the menu's strip and start button, the level-1 row of four
-// 93 x 126 cards, the zoom frame, the summary centred on the screen with its buttons.
-constexpr plat::Point kStrip{705, 95};
-constexpr plat::Point kStart{547, 659};
+// The level-1 row of four 93 x 126 cards of the 1024x768 set, and the zoom frame around a card.
 constexpr int kCardTop = 198, kFirstCard = 193, kCardStep = 133;
 constexpr plat::Size kCard{93, 126};
 constexpr plat::Size kZoomFrame{364, 274};
-constexpr plat::Point kSummary{(kWidth - 600) / 2, (kHeight - 450) / 2};
-constexpr plat::Point kClosingExit{477, 659};
 constexpr plat::Colour kFuchsia = plat::MakeColour(255, 0, 255);
 
 plat::Point CardAt(int slot) { return {kFirstCard + slot * kCardStep, kCardTop}; }
 plat::Point Middle(int slot) { return {CardAt(slot).X + kCard.Width / 2, kCardTop + kCard.Height / 2}; }
-
-bool Near(plat::Colour a, plat::Colour b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 12) return false;
-    return true;
-}
-
-// True when the screen at `at` shows the part of the picture from `from` of the given size,
-// judged on a grid of points inside it.
-bool Shows(const plat::Bitmap& screen, const plat::Bitmap& picture, plat::Point at, plat::Point from,
-           plat::Size size) {
-    for (int fy = 1; fy < 6; ++fy)
-        for (int fx = 1; fx < 6; ++fx) {
-            const int x = size.Width * fx / 6, y = size.Height * fy / 6;
-            if (!Near(screen.Pixel(at.X + x, at.Y + y), picture.Pixel(from.X + x, from.Y + y))) return false;
-        }
-    return true;
-}
-
-void Save(const plat::Bitmap& shot, const std::string& name) {
-    const fs::path folder = testsupport::BuildDir() / "screenshots";
-    fs::create_directories(folder);
-    testsupport::WritePng(shot, folder / name);
-}
-
-template <class Predicate>
-bool WaitFor(const VirtualDisplay& display, plat::Bitmap& shot, std::chrono::milliseconds limit, Predicate holds) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (display.Screenshot(shot) && holds(shot)) return true;
-        std::this_thread::sleep_for(30ms);
-    }
-    return false;
-}
-
-std::string ClickAt(plat::Point p, int button = 1) {
-    return "mousemove " + std::to_string(p.X) + " " + std::to_string(p.Y) + " click " + std::to_string(button);
-}
 
 // A copy of the built game in a folder of its own, so that its statistics file is the test's.
 fs::path ProgramCopy(const fs::path& game, const fs::path& folder) {
@@ -83,23 +35,20 @@ fs::path ProgramCopy(const fs::path& game, const fs::path& folder) {
 }
 
 TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
-    const fs::path game = testsupport::GameDir();
-    const fs::path spec = game / "Data/Intf/Spec";
-    if (!fs::exists(game / "mowiaki") || !fs::exists(spec / "R3_Tcnp.xji"))
-        GTEST_SKIP() << "the game with its data pack is not built in " << game;
-    VirtualDisplay display(kWidth, kHeight);
+    if (!GameBuiltWith("R3_Tcnp.xji")) GTEST_SKIP() << "the game with its data pack is not built";
+    VirtualDisplay display(1024, 768);
     if (!display.Ready()) GTEST_SKIP() << "no virtual X display: " << display.Error();
 
-    plat::Bitmap tab1, board;
+    const fs::path spec = testsupport::GameDir() / "Data/Intf/Spec";
+    plat::Bitmap board;
     plat::Bitmap ratings[3];
-    ASSERT_TRUE(DecodeJpegFile((spec / "R3_Tm1.xji").string(), tab1));
     ASSERT_TRUE(DecodeJpegFile((spec / "R3_Tcnp.xji").string(), board));
     const char* ratingFiles[3] = {"mStatsB.xji", "mStatsM.xji", "mStatsG.xji"};
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(DecodeJpegFile((spec / ratingFiles[i]).string(), ratings[i]));
 
     testsupport::TempDir temp;
     fs::create_directories(temp / "runtime");
-    const fs::path program = ProgramCopy(game, temp / "program");
+    const fs::path program = ProgramCopy(testsupport::GameDir(), temp / "program");
     ChildProcess child({program.string(), "--window", "1024x768"},
                        {{"DISPLAY", display.Name()},
                         {"SDL_AUDIODRIVER", "dummy"},
@@ -108,9 +57,7 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
                        temp.Path());
 
     plat::Bitmap shot;
-    ASSERT_TRUE(WaitFor(display, shot, 60s, [&](const plat::Bitmap& s) { return Shows(s, tab1, kStrip, {0, 0}, {tab1.Width(), tab1.Height()}); }))
-        << "the main menu never showed";
-    std::this_thread::sleep_for(2500ms);  // the splash goes 2000 ms after the menu came up
+    ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
     const auto cardsShown = [&](const plat::Bitmap& s) {
         for (int slot = 0; slot < 4; ++slot)
@@ -125,11 +72,9 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     };
 
     // Tab 3, start: the first task's four pictures.
-    display.Run("xdotool " + ClickAt({kStrip.X + 40, kStrip.Y + 295}));
-    std::this_thread::sleep_for(300ms);
-    display.Run("xdotool " + ClickAt({kStart.X + 35, kStart.Y + 30}));
+    StartFromMenu(display, 295);
     const bool taskSeen = WaitFor(display, shot, 30s, cardsShown);
-    Save(shot, "xvfb-oddoneout-task.png");
+    SaveScreenshot(shot, "xvfb-oddoneout-task.png");
     ASSERT_TRUE(taskSeen) << "the odd-one-out task never showed";
     std::this_thread::sleep_for(500ms);
 
@@ -144,9 +89,9 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     // for it, so the child may ask again.
     bool zoomSeen = false;
     for (int attempt = 0; attempt < 3 && !zoomSeen; ++attempt) {
-        display.Run("xdotool " + ClickAt(centre, 3));
+        display.Run("xdotool " + MoveTo(centre) + " click 3");
         zoomSeen = WaitFor(display, shot, 5s, zoomShown);
-        if (zoomSeen) Save(shot, "xvfb-oddoneout-zoom.png");
+        if (zoomSeen) SaveScreenshot(shot, "xvfb-oddoneout-zoom.png");
         ASSERT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
             return cardsShown(s) && Near(s.Pixel(frameEdge.X, frameEdge.Y), board.Pixel(frameEdge.X, frameEdge.Y));
         })) << "the zoom view never went";
@@ -163,7 +108,7 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
         display.Run("xdotool " + ClickAt(Middle(slot)));
         solved = WaitFor(display, shot, 1500ms, [&](const plat::Bitmap& s) { return marked(s, slot); });
     }
-    Save(shot, "xvfb-oddoneout-solved.png");
+    SaveScreenshot(shot, "xvfb-oddoneout-solved.png");
     EXPECT_TRUE(solved) << "no card of the task was ever marked solved";
 
     // Twenty games in all: each ended with Esc, the next through play again.
@@ -178,13 +123,7 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
             << "game " << round + 1 << " never showed";
     }
 
-    // End, back on the menu; Esc and the closing screen's exit button end the program.
-    display.Run("xdotool " + ClickAt({kSummary.X + 325 + 35, kSummary.Y + 340 + 30}));
-    std::this_thread::sleep_for(1000ms);
-    display.Run("xdotool mousemove 512 384 key Escape");
-    std::this_thread::sleep_for(1500ms);
-    display.Run("xdotool " + ClickAt({kClosingExit.X + 30, kClosingExit.Y + 25}));
-    const std::optional<int> exitCode = child.WaitForExit(30s);
+    const std::optional<int> exitCode = LeaveFromSummary(display, child);
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
     EXPECT_EQ(*exitCode, 0);
 
