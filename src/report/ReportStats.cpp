@@ -1,0 +1,124 @@
+#include "report/ReportStats.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "content/Maski.h"
+#include "report/RecordCheck.h"
+#include "report/ReportText.h"
+
+namespace report {
+
+namespace {
+
+constexpr int kPositions = 3;
+constexpr int kPhonemes = 12;
+
+int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
+
+// Day 4 since 1970 was a Monday.
+int64_t WeekStart(int64_t day) { return day - FloorMod(day - 4, 7); }
+
+void AddTo(PeriodPoint& point, const StatRecord& r) {
+    ++point.Games;
+    point.Right += r.Dobre;
+    point.Wrong += r.Zle;
+}
+
+GameSeries MakeSeries(int32_t id, const std::map<int64_t, PeriodPoint>& days) {
+    GameSeries series;
+    series.Id = id;
+    series.Weekly = days.size() > kMaxDailyPoints;
+    for (const auto& [day, point] : days) {
+        const int64_t first = series.Weekly ? WeekStart(day) : day;
+        if (series.Points.empty() || series.Points.back().FirstDay != first) {
+            series.Points.push_back(PeriodPoint{first, 0, 0, 0});
+        }
+        PeriodPoint& into = series.Points.back();
+        into.Games += point.Games;
+        into.Right += point.Right;
+        into.Wrong += point.Wrong;
+    }
+    return series;
+}
+
+struct SoundGrid {
+    std::array<std::array<SoundResult, kPhonemes>, kPositions> Cells{};
+
+    void Add(const StatRecord& r) {
+        for (int p = 0; p < kPositions; ++p) {
+            if (!(r.Pozycja & (POS_NAGLOS << p))) continue;
+            for (int g = 0; g < kPhonemes; ++g) {
+                if (!(r.Gloski & (1 << g))) continue;
+                SoundResult& cell = Cells[p][g];
+                ++cell.Games;
+                cell.Right += r.Dobre;
+                cell.Wrong += r.Zle;
+            }
+        }
+    }
+
+    std::vector<SoundResult> List() const {
+        std::vector<SoundResult> out;
+        for (int g = 0; g < kPhonemes; ++g)
+            for (int p = 0; p < kPositions; ++p) {
+                SoundResult cell = Cells[p][g];
+                if (cell.Games == 0) continue;
+                cell.Phoneme = static_cast<uint16_t>(1 << g);
+                cell.Position = static_cast<uint16_t>(POS_NAGLOS << p);
+                out.push_back(cell);
+            }
+        return out;
+    }
+};
+
+}  // namespace
+
+ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
+    ReportData data;
+    data.TailBytes = file.TailBytes;
+    std::array<std::map<int64_t, PeriodPoint>, kGameCount> days;
+    SoundGrid sounds;
+    std::vector<size_t> trusted;
+    data.FirstDay = std::numeric_limits<int64_t>::max();
+    data.LastDay = std::numeric_limits<int64_t>::min();
+
+    for (size_t i = 0; i < file.Records.size(); ++i) {
+        const StatRecord& r = file.Records[i];
+        if (CheckRecord(r, nowUnixMs) != RecordProblem::None) {
+            ++data.Skipped;
+            continue;
+        }
+        trusted.push_back(i);
+        ++data.Played;
+        GameSummary& game = data.Games[r.IdGry - 1];
+        ++game.Games;
+        game.Seconds += r.Czas;
+        game.Right += r.Dobre;
+        game.Wrong += r.Zle;
+        game.Hints += r.Pomoc;
+        game.Completed += r.Ukonczona != 0;
+
+        const int64_t day = ToLocal(r.Poczatek).DayNumber;
+        PeriodPoint& point = days[r.IdGry - 1][day];
+        point.FirstDay = day;
+        AddTo(point, r);
+        data.FirstDay = std::min(data.FirstDay, day);
+        data.LastDay = std::max(data.LastDay, day);
+        sounds.Add(r);
+    }
+    if (data.Played == 0) data.FirstDay = data.LastDay = 0;
+
+    for (int g = 0; g < kGameCount; ++g) {
+        data.Games[g].Id = g + 1;
+        data.Series[g] = MakeSeries(g + 1, days[g]);
+    }
+    data.Sounds = sounds.List();
+    // The file grows by appending, so the latest games are the last trusted records.
+    const size_t recent = std::min(kRecentGames, trusted.size());
+    for (size_t k = 0; k < recent; ++k) data.Recent.push_back(file.Records[trusted[trusted.size() - 1 - k]]);
+    return data;
+}
+
+}  // namespace report
