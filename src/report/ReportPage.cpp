@@ -65,11 +65,11 @@ std::string SummaryTable(const ReportData& data) {
 }
 
 std::string Charts(const ReportData& data) {
-    std::string out = "<h2>Postępy w kolejnych dniach</h2>";
+    std::string out = "<h2>Postępy w czasie</h2>";
     for (const GameSeries& s : data.Series) {
         if (s.Points.empty()) continue;
         out += "<figure><h3>" + Escape(GameName(s.Id)) + "</h3>" + ProgressChart(s) + "<figcaption>Linia: odsetek dobrych odpowiedzi " +
-               (s.Weekly ? "w tygodniu" : "w dniu") + ". Słupki: liczba gier " + (s.Weekly ? "w tygodniu" : "w dniu") +
+               InPeriod(s.Step) + ". Słupki: liczba gier " + InPeriod(s.Step) +
                ".</figcaption></figure>";
     }
     return out;

@@ -17,8 +17,22 @@ constexpr int kPhonemes = 12;
 
 int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
-// Day 4 since 1970 was a Monday.
-int64_t WeekStart(int64_t day) { return day - FloorMod(day - 4, 7); }
+size_t CountPeriods(const std::map<int64_t, PeriodPoint>& days, Period period) {
+    size_t count = 0;
+    int64_t last = 0;
+    for (const auto& entry : days) {
+        const int64_t first = PeriodStart(entry.first, period);
+        if (count == 0 || first != last) ++count;
+        last = first;
+    }
+    return count;
+}
+
+Period ChooseStep(const std::map<int64_t, PeriodPoint>& days) {
+    for (Period period : {Period::Day, Period::Week, Period::Month})
+        if (CountPeriods(days, period) <= kMaxChartPoints) return period;
+    return Period::Year;
+}
 
 void AddTo(PeriodPoint& point, const StatRecord& r) {
     ++point.Games;
@@ -29,9 +43,9 @@ void AddTo(PeriodPoint& point, const StatRecord& r) {
 GameSeries MakeSeries(int32_t id, const std::map<int64_t, PeriodPoint>& days) {
     GameSeries series;
     series.Id = id;
-    series.Weekly = days.size() > kMaxDailyPoints;
+    series.Step = ChooseStep(days);
     for (const auto& [day, point] : days) {
-        const int64_t first = series.Weekly ? WeekStart(day) : day;
+        const int64_t first = PeriodStart(day, series.Step);
         if (series.Points.empty() || series.Points.back().FirstDay != first) {
             series.Points.push_back(PeriodPoint{first, 0, 0, 0});
         }
@@ -74,6 +88,22 @@ struct SoundGrid {
 };
 
 }  // namespace
+
+int64_t PeriodStart(int64_t day, Period period) {
+    switch (period) {
+        case Period::Day: return day;
+        case Period::Week: return day - FloorMod(day - 4, 7);  // day 4 since 1970 was a Monday
+        case Period::Month: return day - (FromDayNumber(day).Day - 1);
+        case Period::Year: {
+            plat::SystemTime first;
+            first.Year = static_cast<uint16_t>(FromDayNumber(day).Year);
+            first.Month = 1;
+            first.Day = 1;
+            return plat::UnixMsFromSystemTime(first) / 86400000;
+        }
+    }
+    return day;
+}
 
 ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
     ReportData data;

@@ -1,5 +1,5 @@
 // The figures of the progress report, gathered in one pass over the trusted records: a summary per
-// game, the share of right answers per day (or per week over a long time), right answers by
+// game, the share of right answers per day (or longer periods over a long time), right answers by
 // practised sound and position, and the latest games.
 #pragma once
 
@@ -13,15 +13,17 @@ namespace report {
 
 inline constexpr int kGameCount = 4;  // ids 1 to 4
 inline constexpr size_t kRecentGames = 50;
-// Beyond this many days with games a chart shows weeks instead of days.
-inline constexpr size_t kMaxDailyPoints = 60;
+// A chart shows days; when more than this many days had games, weeks; then months; then years.
+inline constexpr size_t kMaxChartPoints = 60;
+
+enum class Period { Day, Week, Month, Year };
 
 struct GameSummary {
     int32_t Id = 0;
     int64_t Games = 0, Seconds = 0, Right = 0, Wrong = 0, Hints = 0, Completed = 0;
 };
 
-// One day (or week) of one game; FirstDay is a day number in the user's time zone.
+// One period of one game; FirstDay is a day number in the user's time zone.
 struct PeriodPoint {
     int64_t FirstDay = 0;
     int64_t Games = 0, Right = 0, Wrong = 0;
@@ -29,7 +31,7 @@ struct PeriodPoint {
 
 struct GameSeries {
     int32_t Id = 0;
-    bool Weekly = false;
+    Period Step = Period::Day;
     std::vector<PeriodPoint> Points;  // in time order, only periods with games
 };
 
@@ -50,6 +52,9 @@ struct ReportData {
     size_t TailBytes = 0;             // a short last record, ignored
     int64_t FirstDay = 0, LastDay = 0;  // day numbers of the first and last game played
 };
+
+// The first day of the period that holds the day (day numbers in the user's time zone).
+int64_t PeriodStart(int64_t day, Period period);
 
 ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs);
 

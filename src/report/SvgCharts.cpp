@@ -57,7 +57,20 @@ std::string Grid() {
 }
 
 std::string PeriodLabel(const GameSeries& series, const PeriodPoint& p) {
-    return (series.Weekly ? "tydzień od " : "") + PolishDate(FromDayNumber(p.FirstDay));
+    const LocalTime t = FromDayNumber(p.FirstDay);
+    switch (series.Step) {
+        case Period::Day: return PolishDate(t);
+        case Period::Week: return "tydzień od " + PolishDate(t);
+        case Period::Month: return ShortDate(t).substr(3) + "." + std::to_string(t.Year);
+        case Period::Year: return std::to_string(t.Year);
+    }
+    return {};
+}
+
+// The date under a point: short for days and weeks, the month or the year for longer periods.
+std::string AxisLabel(const GameSeries& series, const PeriodPoint& p) {
+    if (series.Step == Period::Day || series.Step == Period::Week) return ShortDate(FromDayNumber(p.FirstDay));
+    return PeriodLabel(series, p);
 }
 
 std::string ShareLine(const GameSeries& series) {
@@ -101,7 +114,7 @@ std::string DateLabels(const GameSeries& series) {
     const size_t step = (n + kMaxLabels - 1) / kMaxLabels;
     std::string out;
     for (size_t i = 0; i < n; i += std::max<size_t>(step, 1))
-        out += Text(XOf(i, n), kHeight - 16, ShortDate(FromDayNumber(series.Points[i].FirstDay)), "middle", "axis");
+        out += Text(XOf(i, n), kHeight - 16, AxisLabel(series, series.Points[i]), "middle", "axis");
     return out;
 }
 
@@ -113,11 +126,31 @@ const char* ShareClass(int64_t right, int64_t wrong) {
 
 }  // namespace
 
+const char* InPeriods(Period step) {
+    switch (step) {
+        case Period::Day: return "w kolejnych dniach";
+        case Period::Week: return "w kolejnych tygodniach";
+        case Period::Month: return "w kolejnych miesiącach";
+        case Period::Year: return "w kolejnych latach";
+    }
+    return "";
+}
+
+const char* InPeriod(Period step) {
+    switch (step) {
+        case Period::Day: return "w dniu";
+        case Period::Week: return "w tygodniu";
+        case Period::Month: return "w miesiącu";
+        case Period::Year: return "w roku";
+    }
+    return "";
+}
+
 std::string ProgressChart(const GameSeries& series) {
     std::string out = "<svg class=\"chart\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) +
                       "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"><title>" +
                       Escape("Dobre odpowiedzi w grze " + GameName(series.Id) +
-                             (series.Weekly ? " w kolejnych tygodniach" : " w kolejnych dniach")) +
+                             " " + InPeriods(series.Step)) +
                       "</title>";
     out += Grid();
     out += GameBars(series);

@@ -13,31 +13,54 @@
 namespace reporttest {
 namespace {
 
-report::ReportData Build(const std::vector<Game>& games) {
+// 2040-01-01 UTC: a "now" after every game of the long cases.
+constexpr int64_t kLater = 2208988800000;
+
+report::ReportData Build(const std::vector<Game>& games, int64_t now = kNow) {
     report::StatFileContents contents;
     EXPECT_TRUE(report::ParseStatBytes(StatBytes(games), contents));
-    return report::BuildReport(contents, kNow);
+    return report::BuildReport(contents, now);
 }
 
-// One game of Pary at 9:00 on each of `days` days from 1 January 2026, the n-th with n right.
-std::vector<Game> DailyGames(int days) {
+// `count` games of Pary at 9:00 from 1 January 2026, one every `every` days, the n-th with n right.
+std::vector<Game> DailyGames(int count, int every = 1) {
     std::vector<Game> games;
-    for (int d = 0; d < days; ++d) {
-        const plat::SystemTime t = plat::SystemTimeFromUnixMs(1767258000000 + int64_t{d} * 86400000);
+    for (int d = 0; d < count; ++d) {
+        const plat::SystemTime t = plat::SystemTimeFromUnixMs(1767258000000 + int64_t{d} * every * 86400000);
         games.push_back({2, t.Year, t.Month, t.Day, t.Hour, t.Minute, 1, 0x100, 0x1000, 60, 1, 0, d, 1});
     }
     return games;
 }
 
-TEST(ReportStats, SixtyDaysAreShownByDayAndMoreByWeekStartingOnMonday) {
+TEST(ReportStats, AChartStepsByDaysThenWeeksMonthsAndYearsToKeepSixtyPointsAtMost) {
     TimeZone utc("UTC");
-    const report::ReportData sixty = Build(DailyGames(60));
-    EXPECT_FALSE(sixty.Series[1].Weekly);
-    EXPECT_EQ(sixty.Series[1].Points.size(), 60u);
+    const struct {
+        int count, every;
+        report::Period step;
+        size_t points;
+    } cases[] = {
+        {60, 1, report::Period::Day, 60},
+        {61, 1, report::Period::Week, 10},
+        {100, 5, report::Period::Month, 17},  // 72 weeks
+        {110, 20, report::Period::Year, 6},   // 72 months, 2026 to 2031
+    };
+    for (const auto& c : cases) {
+        const report::ReportData data = Build(DailyGames(c.count, c.every), kLater);
+        EXPECT_EQ(data.Series[1].Step, c.step) << c.count;
+        EXPECT_EQ(data.Series[1].Points.size(), c.points) << c.count;
+        int64_t games = 0;
+        for (const report::PeriodPoint& p : data.Series[1].Points) games += p.Games;
+        EXPECT_EQ(games, c.count);
+        EXPECT_EQ(report::IsoDate(report::FromDayNumber(data.Series[1].Points[0].FirstDay)),
+                  c.step == report::Period::Week ? "2025-12-29" : "2026-01-01");
+    }
+}
 
+TEST(ReportStats, WeeksStartOnMonday) {
+    TimeZone utc("UTC");
     const report::ReportData more = Build(DailyGames(61));
     const report::GameSeries& series = more.Series[1];
-    ASSERT_TRUE(series.Weekly);
+    ASSERT_EQ(series.Step, report::Period::Week);
     // 1 January 2026 is a Thursday: its week began on Monday 29 December 2025 and holds 4 days.
     ASSERT_EQ(series.Points.size(), 10u);
     EXPECT_EQ(report::IsoDate(report::FromDayNumber(series.Points[0].FirstDay)), "2025-12-29");
