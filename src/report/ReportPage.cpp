@@ -52,7 +52,7 @@ std::string SummaryTable(const ReportData& data) {
         "<section><h2>Podsumowanie gier</h2><table><tr><th class=\"text\">Gra</th><th>Rozegrane gry</th>"
         "<th>Czas gry</th><th>Dobre odpowiedzi</th><th>Podpowiedzi na grę</th><th>Ukończone</th></tr>";
     for (const GameSummary& g : data.Games) {
-        out += "<tr>" + Cell(GameName(g.Id), true) + Cell(std::to_string(g.Games));
+        out += "<tr>" + Cell(GameName(g.Id), true) + Cell(Number(g.Games));
         if (g.Games == 0) {
             out += Cell("–") + Cell("–") + Cell("–") + Cell("–") + "</tr>";
             continue;

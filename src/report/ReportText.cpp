@@ -96,7 +96,7 @@ std::string PolishDate(const LocalTime& t) { return ShortDate(t) + "." + std::to
 std::string Duration(int64_t seconds) {
     if (seconds < 60) return std::to_string(seconds) + " s";
     if (seconds < 3600) return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
-    return std::to_string(seconds / 3600) + " godz. " + std::to_string(seconds / 60 % 60) + " min";
+    return Number(seconds / 3600) + " godz. " + std::to_string(seconds / 60 % 60) + " min";
 }
 
 std::string Percent(int64_t part, int64_t whole) {
@@ -109,6 +109,17 @@ std::string OneDecimal(double value) {
     return std::to_string(tenths / 10) + "," + std::to_string(std::llabs(tenths % 10));
 }
 
+std::string Number(int64_t n) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    if (digits.size() < 5) return std::to_string(n);
+    std::string out = n < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += "\u00A0";  // a space the line never breaks at
+        out += digits[i];
+    }
+    return out;
+}
+
 std::string CountedNoun(int64_t n, const char* one, const char* few, const char* many) {
     const int64_t last = n % 10, lastTwo = n % 100;
     const char* noun = many;
@@ -116,7 +127,7 @@ std::string CountedNoun(int64_t n, const char* one, const char* few, const char*
         noun = one;
     else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
         noun = few;
-    return std::to_string(n) + " " + noun;
+    return Number(n) + " " + noun;
 }
 
 }  // namespace report

@@ -38,6 +38,8 @@ std::string Duration(int64_t seconds);
 std::string Percent(int64_t part, int64_t whole);
 // A value with one decimal and a Polish comma ("1,5").
 std::string OneDecimal(double value);
+// A count as Polish text sets it: from 10 000 on, groups of three digits apart ("92 590").
+std::string Number(int64_t n);
 // "1 zapis", "3 zapisy", "5 zapisów" and the like: the noun in the form the number asks for.
 std::string CountedNoun(int64_t n, const char* one, const char* few, const char* many);
 

@@ -178,7 +178,7 @@ std::string SoundChart(const std::vector<SoundResult>& sounds) {
             const double w = kBarWidth * ShareOf(s.Right, s.Wrong);
             out += "<rect x=\"" + Num(kBar) + "\" y=\"" + Num(y + 4) + "\" width=\"" + Num(w) + "\" height=\"18\" class=\"" +
                    ShareClass(s.Right, s.Wrong) + "\"/>";
-            note = Percent(s.Right, answers) + " (" + std::to_string(s.Right) + " z " + std::to_string(answers) + ")";
+            note = Percent(s.Right, answers) + " (" + Number(s.Right) + " z " + Number(answers) + ")";
         } else {
             note = "brak odpowiedzi";
         }
