@@ -16,8 +16,9 @@ public:
     static constexpr int64_t kMaxPixels = 8388608;
     static constexpr int32_t kMaxSide = 100000;
 
-    // How DrawInColour beeps on an unsuitable destination; the application sets the platform's
-    // beep at start-up. Default: silent.
+    // How DrawInColour beeps on an unsuitable destination. The program leaves it silent: only a
+    // drawing fault of our own reaches it, and a child's speaker is no place to report that.
+    // Tests set a hook to see that it was reached.
     using BeepHook = void (*)(int frequencyHz, int durationMs);
     static void SetBeepHook(BeepHook hook);
 

@@ -20,11 +20,6 @@ int OddOneOutCards(int poziom) {
 
 }  // namespace
 
-bool ScribeHasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
-    slowa.FilterBySettings(settings);
-    return slowa.FilteredCount() >= 5 * settings.Poziom;
-}
-
 bool OddOneOutCanStart(CSlowa& slowa, const CUstGry& settings) {
     const int phonemes = settings.Gloski;
     if (slowa.BuildPool(phonemes | PhonemesOnly(phonemes), settings.Pozycja) < 2) return false;

@@ -6,8 +6,6 @@
 class CSlowa;
 class CUstGry;
 
-// Scribe: at least 5 x Poziom words fit the settings.
-bool ScribeHasEnoughWords(CSlowa& slowa, const CUstGry& settings);
 // Odd-one-out: some practice combination has enough words for the rest of a row (cards per task
 // minus one) and at least one word with a contrast phoneme in the same position.
 bool OddOneOutCanStart(CSlowa& slowa, const CUstGry& settings);

@@ -27,7 +27,6 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     screen_->GetCanvas().FillRect(Rect{0, 0, screen_->Width(), screen_->Height()});
     windows_ = std::make_unique<WindowManager>();
     input_ = std::make_unique<InputRouter>(*this);
-    timers_ = std::make_unique<TimerQueue>();
     sound_ = std::make_unique<SoundPlayer>(*this);
     TimerQueue::RestartAll();
     backend_->SetTitle(title_);

@@ -20,7 +20,6 @@ namespace plat {
 class Form;
 class WindowManager;
 class InputRouter;
-class TimerQueue;
 class SoundPlayer;
 
 enum class MessageBoxIcon { Information, Warning, Error };
@@ -125,7 +124,6 @@ public:
 
     WindowManager& Windows() { return *windows_; }
     InputRouter& Input() { return *input_; }
-    TimerQueue& Timers() { return *timers_; }
 
 private:
     friend class Form;
@@ -141,7 +139,6 @@ private:
     std::unique_ptr<Bitmap> screen_;
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<InputRouter> input_;
-    std::unique_ptr<TimerQueue> timers_;
     std::unique_ptr<SoundPlayer> sound_;
     std::string title_ = "Mowiaki";
     Form* mainForm_ = nullptr;

@@ -6,19 +6,10 @@
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/InputRouter.h"
+#include "platform/MouseButtons.h"
 
 namespace plat {
 
-namespace {
-
-template <typename F, typename... Args>
-void Raise(const F& event, Args&&... args) {
-    if (!event) return;
-    const F copy = event;  // the handler may replace the event it runs from
-    copy(std::forward<Args>(args)...);
-}
-
-}  // namespace
 
 Control::Control(Form& owner) : form_(&owner) { owner.AddControl(*this); }
 
@@ -141,46 +132,31 @@ void Control::WndProc(Message& m) {
             if (m.PaintCanvas) Paint(*m.PaintCanvas);
             break;
         case MessageType::MouseEnter:
-            Raise(OnMouseEnter);
+            RaiseEvent(OnMouseEnter);
             break;
         case MessageType::MouseLeave:
-            Raise(OnMouseLeave);
+            RaiseEvent(OnMouseLeave);
             break;
         case MessageType::LButtonDown:
-            clicked_ = true;
-            if (Application* app = App()) app->Input().SetCapture(*this);
-            Raise(OnMouseDown, MouseButton::Left, m.Shift, m.X, m.Y);
-            break;
         case MessageType::LButtonDblClk:
-            // The second press of a double click is no click of its own.
-            clicked_ = false;
-            if (Application* app = App()) app->Input().SetCapture(*this);
-            Raise(OnDblClick);
-            if (!life.expired()) Raise(OnMouseDown, MouseButton::Left, m.Shift | ssDouble, m.X, m.Y);
-            break;
-        case MessageType::LButtonUp: {
-            const bool wasClicked = clicked_;
-            clicked_ = false;
-            if (Application* app = App()) app->Input().ReleaseCapture(*this);
-            if (wasClicked && ClientRect().Contains(m.X, m.Y)) Raise(OnClick);
-            if (!life.expired()) Raise(OnMouseUp, MouseButton::Left, m.Shift, m.X, m.Y);
-            break;
-        }
+        case MessageType::LButtonUp:
         case MessageType::RButtonDown:
         case MessageType::RButtonDblClk:
-            Raise(OnMouseDown, MouseButton::Right, m.Shift, m.X, m.Y);
-            break;
         case MessageType::RButtonUp:
-            Raise(OnMouseUp, MouseButton::Right, m.Shift, m.X, m.Y);
-            break;
         case MessageType::MButtonDown:
-            Raise(OnMouseDown, MouseButton::Middle, m.Shift, m.X, m.Y);
-            break;
         case MessageType::MButtonUp:
-            Raise(OnMouseUp, MouseButton::Middle, m.Shift, m.X, m.Y);
+            // A control keeps the mouse from a left press to its release.
+            DispatchMouseButton(*this, m, clicked_, [this](bool hold) {
+                Application* app = App();
+                if (!app) return;
+                if (hold)
+                    app->Input().SetCapture(*this);
+                else
+                    app->Input().ReleaseCapture(*this);
+            });
             break;
         case MessageType::MouseMove:
-            Raise(OnMouseMove, m.Shift, m.X, m.Y);
+            RaiseEvent(OnMouseMove, m.Shift, m.X, m.Y);
             break;
         case MessageType::KeyDown: {
             int key = m.Key;

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/InputRouter.h"
+#include "platform/MouseButtons.h"
 #include "platform/WindowManager.h"
 
 namespace plat {
@@ -17,13 +18,6 @@ Rect Union(const Rect& a, const Rect& b) {
     if (b.IsEmpty()) return a;
     return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                 std::max(a.Bottom, b.Bottom)};
-}
-
-template <typename F, typename... Args>
-void Raise(const F& event, Args&&... args) {
-    if (!event) return;
-    const F copy = event;  // the handler may replace the event it runs from
-    copy(std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ void Form::SetBounds(int left, int top, int width, int height) {
         app_->Windows().InvalidateBeneath(this, old);
         if (resized) Invalidate();
     }
-    if (resized) Raise(OnResize);
+    if (resized) RaiseEvent(OnResize);
 }
 
 void Form::ResizeSurface() {
@@ -123,7 +117,7 @@ void Form::Show() {
     visible_ = true;
     auto life = Life();
     // As the framework does, OnShow runs before the window appears on the screen.
-    Raise(OnShow);
+    RaiseEvent(OnShow);
     if (life.expired() || !visible_) return;
     invalid_ = ClientRect();
     if (app_) app_->Windows().Shown(*this);
@@ -139,7 +133,7 @@ void Form::Hide() {
         app_->Input().Forget(*this);
         app_->Windows().Hidden(*this);
     }
-    Raise(OnHide);
+    RaiseEvent(OnHide);
 }
 
 void Form::Close() {
@@ -148,11 +142,11 @@ void Form::Close() {
         return;
     }
     bool canClose = true;
-    Raise(OnCloseQuery, canClose);
+    RaiseEvent(OnCloseQuery, canClose);
     if (!canClose) return;
     CloseAction action = CloseAction::Hide;
     auto life = Life();
-    Raise(OnClose, action);
+    RaiseEvent(OnClose, action);
     if (life.expired() || action == CloseAction::None) return;
     Hide();
     if (app_ && app_->MainForm() == this) app_->Terminate();
@@ -173,10 +167,10 @@ int Form::ShowModal() {
         if (modalResult_ == mrNone) continue;
         // Closing the modal form may be refused, unless the whole application is ending.
         bool canClose = true;
-        Raise(OnCloseQuery, canClose);
+        RaiseEvent(OnCloseQuery, canClose);
         if (life.expired()) return mrCancel;
         CloseAction action = CloseAction::Hide;
-        if (canClose) Raise(OnClose, action);
+        if (canClose) RaiseEvent(OnClose, action);
         if (life.expired()) return mrCancel;
         if ((!canClose || action == CloseAction::None) && !app.Terminated()) {
             modalResult_ = mrNone;
@@ -276,7 +270,7 @@ void Form::WndProc(Message& m) {
     switch (m.Type) {
         case MessageType::EraseBackground: {
             bool handled = false;
-            Raise(OnEraseBackground, *m.PaintCanvas, handled);
+            RaiseEvent(OnEraseBackground, *m.PaintCanvas, handled);
             if (handled) break;
             // The window class brush, not the canvas brush, erases a window.
             Canvas& c = *m.PaintCanvas;
@@ -294,7 +288,7 @@ void Form::WndProc(Message& m) {
         }
         case MessageType::Paint: {
             auto life = Life();
-            Raise(OnPaint);
+            RaiseEvent(OnPaint);
             if (!life.expired()) PaintControls(m.PaintRect);
             break;
         }
@@ -309,17 +303,17 @@ void Form::WndProc(Message& m) {
             DoMouseButton(m);
             break;
         case MessageType::MouseMove:
-            Raise(OnMouseMove, m.Shift, m.X, m.Y);
+            RaiseEvent(OnMouseMove, m.Shift, m.X, m.Y);
             break;
         case MessageType::MouseWheel: {
             bool handled = false;
             const Point p{m.X, m.Y};
-            Raise(OnMouseWheel, m.Shift, m.WheelDelta, p, handled);
+            RaiseEvent(OnMouseWheel, m.Shift, m.WheelDelta, p, handled);
             if (!handled) {
                 if (m.WheelDelta > 0)
-                    Raise(OnMouseWheelUp, m.Shift, p, handled);
+                    RaiseEvent(OnMouseWheelUp, m.Shift, p, handled);
                 else if (m.WheelDelta < 0)
-                    Raise(OnMouseWheelDown, m.Shift, p, handled);
+                    RaiseEvent(OnMouseWheelDown, m.Shift, p, handled);
             }
             m.Handled = handled;
             break;
@@ -327,13 +321,13 @@ void Form::WndProc(Message& m) {
         case MessageType::KeyDown:
         case MessageType::KeyUp: {
             int key = m.Key;
-            Raise(m.Type == MessageType::KeyDown ? OnKeyDown : OnKeyUp, key, m.Shift);
+            RaiseEvent(m.Type == MessageType::KeyDown ? OnKeyDown : OnKeyUp, key, m.Shift);
             m.Key = key;
             break;
         }
         case MessageType::Char: {
             char32_t key = static_cast<char32_t>(m.Key);
-            Raise(OnKeyPress, key);
+            RaiseEvent(OnKeyPress, key);
             m.Key = static_cast<int>(key);
             break;
         }
@@ -346,40 +340,7 @@ void Form::WndProc(Message& m) {
 }
 
 void Form::DoMouseButton(Message& m) {
-    auto life = Life();
-    switch (m.Type) {
-        case MessageType::LButtonDown:
-            clicked_ = true;
-            Raise(OnMouseDown, MouseButton::Left, m.Shift, m.X, m.Y);
-            break;
-        case MessageType::LButtonDblClk:
-            clicked_ = false;
-            Raise(OnDblClick);
-            if (!life.expired()) Raise(OnMouseDown, MouseButton::Left, m.Shift | ssDouble, m.X, m.Y);
-            break;
-        case MessageType::LButtonUp: {
-            const bool wasClicked = clicked_;
-            clicked_ = false;
-            if (wasClicked && ClientRect().Contains(m.X, m.Y)) Raise(OnClick);
-            if (!life.expired()) Raise(OnMouseUp, MouseButton::Left, m.Shift, m.X, m.Y);
-            break;
-        }
-        case MessageType::RButtonDown:
-        case MessageType::RButtonDblClk:
-            Raise(OnMouseDown, MouseButton::Right, m.Shift, m.X, m.Y);
-            break;
-        case MessageType::RButtonUp:
-            Raise(OnMouseUp, MouseButton::Right, m.Shift, m.X, m.Y);
-            break;
-        case MessageType::MButtonDown:
-            Raise(OnMouseDown, MouseButton::Middle, m.Shift, m.X, m.Y);
-            break;
-        case MessageType::MButtonUp:
-            Raise(OnMouseUp, MouseButton::Middle, m.Shift, m.X, m.Y);
-            break;
-        default:
-            break;
-    }
+    DispatchMouseButton(*this, m, clicked_, [](bool) {});
 }
 
 }  // namespace plat

@@ -89,6 +89,15 @@ void InputRouter::SendMouse(Form& form, Control* control, Message& m) {
     }
 }
 
+// The window that keeps the mouse, else the control or form under the pointer that takes input.
+InputRouter::Target InputRouter::MouseTarget(const InputEvent& e) const {
+    if (captureControl_) return {captureControl_->form_, captureControl_};
+    if (captureForm_) return {captureForm_, nullptr};
+    Form* form = app_.Windows().FormAt(e.X, e.Y);
+    if (!form || !app_.Windows().AcceptsInput(*form)) return {};
+    return {form, ControlAt(*form, e.X - form->Left(), e.Y - form->Top(), false)};
+}
+
 void InputRouter::MouseMove(const InputEvent& e) {
     mouse_ = Point{e.X, e.Y};
     if (dragForm_) {
@@ -98,18 +107,7 @@ void InputRouter::MouseMove(const InputEvent& e) {
         return;
     }
     RefreshHover();
-    Form* form = nullptr;
-    Control* control = nullptr;
-    if (captureControl_) {
-        control = captureControl_;
-        form = control->form_;
-    } else if (captureForm_) {
-        form = captureForm_;
-    } else {
-        form = app_.Windows().FormAt(e.X, e.Y);
-        if (!form || !app_.Windows().AcceptsInput(*form)) return;
-        control = ControlAt(*form, e.X - form->Left(), e.Y - form->Top(), false);
-    }
+    const auto [form, control] = MouseTarget(e);
     if (!form) return;
     Message m = Message::Of(MessageType::MouseMove);
     m.Shift = buttons_ | e.Shift;
@@ -141,18 +139,7 @@ void InputRouter::MouseButton(const InputEvent& e, bool down) {
     }
     RefreshHover();
     WindowManager& wm = app_.Windows();
-    Form* form = nullptr;
-    Control* control = nullptr;
-    if (captureControl_) {
-        control = captureControl_;
-        form = control->form_;
-    } else if (captureForm_) {
-        form = captureForm_;
-    } else {
-        form = wm.FormAt(e.X, e.Y);
-        if (form && !wm.AcceptsInput(*form)) form = nullptr;
-        if (form) control = ControlAt(*form, e.X - form->Left(), e.Y - form->Top(), false);
-    }
+    const auto [form, control] = MouseTarget(e);
     if (down) {
         buttons_ |= flag;
         if (!form) {

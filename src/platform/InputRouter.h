@@ -41,6 +41,11 @@ public:
     static constexpr int kDoubleClickDistance = 4;
 
 private:
+    struct Target {
+        Form* form = nullptr;
+        Control* control = nullptr;
+    };
+    Target MouseTarget(const InputEvent& event) const;
     void MouseButton(const InputEvent& event, bool down);
     void MouseMove(const InputEvent& event);
     void Wheel(const InputEvent& event);

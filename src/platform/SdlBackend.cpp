@@ -159,6 +159,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
         if (error) *error = why + ": " + SDL_GetError();
         return nullptr;
     };
+    // A finger on a touch screen drags letters as the mouse does: SDL reports touches as mouse
+    // events (which == SDL_TOUCH_MOUSEID), which Translate takes like any others. The program has
+    // no touch handling of its own, so an environment that switched this off is overridden.
+    SDL_SetHintWithPriority(SDL_HINT_TOUCH_MOUSE_EVENTS, "1", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start the video subsystem");
     std::unique_ptr<SdlBackend> backend(new SdlBackend);
     Impl& d = *backend->impl_;

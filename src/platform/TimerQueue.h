@@ -10,8 +10,11 @@ namespace plat {
 class Timer;
 class Clock;
 
+// Process-wide state behind static calls: nothing owns a queue.
 class TimerQueue {
 public:
+    TimerQueue() = delete;
+
     static void Register(Timer& timer);
     static void Unregister(Timer& timer);
     // Starts the interval of a timer now (or when an application exists).

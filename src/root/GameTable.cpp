@@ -2,6 +2,7 @@
 
 #include "content/CSlowa.h"
 #include "games/memory/TFormVovore2.h"
+#include "games/scribe/TFormPodpisz3.h"
 #include "menu/CUstGry.h"
 #include "menu/TFormMainGames.h"
 
@@ -25,7 +26,10 @@ std::vector<GameEntry> GameTable() {
     std::vector<GameEntry> table;
     table.push_back(TabWithoutGame(3, UstRoZidAdavor2, true, OddOneOutCanStart));
     table.push_back(MakeGameEntry<TFormVovore2>(2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
-    table.push_back(TabWithoutGame(1, UstRuvaro, false, ScribeHasEnoughWords));
+    table.push_back(MakeGameEntry<TFormPodpisz3>(1, UstRuvaro, false, [](TFormPodpisz3& f) {
+        f.Prepare();
+        return f.HasEnoughWords();
+    }));
     table.push_back(TabWithoutGame(4, UstZuvad, true, DiverHasEnoughWords));
     return table;
 }

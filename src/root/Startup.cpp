@@ -73,15 +73,11 @@ void ShowFailure(std::exception_ptr failure) {
     }
 }
 
+// A font set that cannot be opened throws the file error, which start-up shows as a critical error;
+// one that can be read but holds no such face is a missing resource.
 void LoadSharedFont() {
     const char* face = Display().IsSmallSet() ? "comic21" : "comic27";
-    bool loaded = false;
-    try {
-        loaded = SharedFont().LoadFromFontSet(kFontSet, face);
-    } catch (const std::exception&) {
-        loaded = false;  // a font file that cannot be read is a missing resource like any other
-    }
-    if (!loaded) throw CBlad(CBlad::kMissingResources);
+    if (!SharedFont().LoadFromFontSet(kFontSet, face)) throw CBlad(CBlad::kMissingResources);
 }
 
 // Steps 6 to 13; whatever they throw goes to handler A.

@@ -248,9 +248,11 @@ TEST_F(MemoryGameTest, AStoppedGameIgnoresItsPendingTimersAndClicks) {
     Click(First(2));
     Click(Second(2));
     game->Stop();
+    // The stop takes the found pair's large picture down at once; the pause then does nothing more.
+    EXPECT_EQ(host.Count("hide " + First(2).name), 1);
     Pass(10 * CKarta::kMatchMs);
     EXPECT_EQ(host.Count("stop"), 0);
-    EXPECT_EQ(host.Count("hide " + First(2).name), 0);
+    EXPECT_EQ(host.Count("hide " + First(2).name), 1);
 
     // A wrong pair's pause: the cards are not turned back over what came after.
     NewGame(3);

@@ -245,6 +245,18 @@ TEST_F(MemoryFromTheMenu, AStopInThePauseAfterTheLastPairIsTheGamesOnlyEnd) {
         ASSERT_TRUE(MemoryRun::Summary().Visible());
         ASSERT_EQ(run.Records().size(), 1u);
         EXPECT_EQ(run.Records()[0].Completed, 1);  // every pair had been found
+        // The found word's large picture is gone: around the summary its place shows the background.
+        const plat::Rect frame = MemoryRun::Memory().PictureRect();
+        const plat::Rect summary = MemoryRun::Summary().BoundsRect();
+        const auto background = MemoryRun::JpegPicture(memory::BackgroundPath(Display()));
+        int compared = 0;
+        for (int y = frame.Top; y < frame.Bottom; y += 3)
+            for (int x = frame.Left; x < frame.Right; x += 3) {
+                if (summary.Contains(x, y)) continue;
+                ++compared;
+                ASSERT_EQ(run.App().Pixel(x, y), background->Pixel(x - Display().OffsetX, y - Display().OffsetY)) << x << "," << y;
+            }
+        EXPECT_GT(compared, 100);
         run.ClickEnd();
     });
     run.Step([&] {

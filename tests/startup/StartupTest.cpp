@@ -14,6 +14,7 @@
 #include "gfx/CTransFont.h"
 #include "gfx/Jpeg.h"
 #include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
 #include "platform/Form.h"
 #include "platform/SingleInstance.h"
 #include "root/ApplicationForms.h"
@@ -292,15 +293,12 @@ TEST(Startup, MissingGlyphPackIsCode1OverTheSplash) {
 
 class BadFontSet : public ::testing::TestWithParam<std::string> {};
 
-// The glyphs load; the font set is missing, unreadable or lacks the face: code 1.
+// The glyphs load; the font set is unreadable or lacks the face: code 1.
 TEST_P(BadFontSet, IsCode1) {
     StartupHarness h(800, 600);
     WriteGlyphPack(h.ProgramDir() / "resource.pak", "_s");
-    const std::string content = GetParam();
-    if (!content.empty()) {
-        fs::create_directories(h.ProgramDir() / "Data/Intf/Spec");
-        std::ofstream(h.ProgramDir() / "Data/Intf/Spec/gafont.tfs", std::ios::binary) << content;
-    }
+    fs::create_directories(h.ProgramDir() / "Data/Intf/Spec");
+    std::ofstream(h.ProgramDir() / "Data/Intf/Spec/gafont.tfs", std::ios::binary) << GetParam();
     const fs::path startDir = fs::current_path();
     EXPECT_EQ(h.Run(), 0);
     ExpectOnlyBox(h, kMissingResources, kErrorCaption, MessageBoxIcon::Information, "Mowiaki Splash");
@@ -309,6 +307,16 @@ TEST_P(BadFontSet, IsCode1) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFontSet,
                          ::testing::Values(std::string(), std::string("not a font set"), std::string("TFS1\0\0\0\0", 8)));
+
+// A font set file that cannot be opened is the file error, shown as a critical error over the splash.
+TEST(Startup, MissingFontSetIsACriticalError) {
+    StartupHarness h(800, 600);
+    WriteGlyphPack(h.ProgramDir() / "resource.pak", "_s");
+    const fs::path startDir = fs::current_path();
+    EXPECT_EQ(h.Run(), 0);
+    ExpectOnlyBox(h, kCriticalError, kErrorCaption, MessageBoxIcon::Error, "Mowiaki Splash");
+    ExpectCleanEnd(h, startDir);
+}
 
 TEST(Startup, UnusableProgramFolderIsACriticalErrorOwnedByTheApplicationWindow) {
     StartupHarness h(800, 600);

@@ -1,0 +1,275 @@
+#include "games/scribe/TFormPodpisz3.h"
+
+#include <exception>
+
+#include "app/CDisplay.h"
+#include "app/Feedback.h"
+#include "app/Program.h"
+#include "content/CBitmapy.h"
+#include "content/CSlowa.h"
+#include "content/WordPictures.h"
+#include "games/scribe/ScribeLayout.h"
+#include "gfx/CBlad.h"
+#include "gfx/CTransBitmap.h"
+#include "gfx/Resample.h"
+#include "gfx/controls/CPrzyciskW.h"
+#include "menu/CUstGry.h"
+#include "platform/Application.h"
+
+namespace {
+
+constexpr plat::Colour kBoardColour = plat::MakeColour(203, 182, 151);
+constexpr plat::Colour kSlotColours[4] = {plat::MakeColour(128, 102, 64), plat::MakeColour(0, 255, 0),
+                                          plat::MakeColour(255, 0, 0), plat::MakeColour(232, 222, 208)};
+
+const plat::Bitmap* GlyphPicture(const std::string& glyph) { return Bitmapy().FindGlyph(glyph).Picture.get(); }
+
+}  // namespace
+
+TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute(); }, [this] { return AllSolved(); }) {
+    const CDisplay& display = Display();
+    SetCaption("Gadulinki");
+    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    display.LoadBackground(background_, scribe::BackgroundPath(display));
+    LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
+    const plat::Point corner = scribe::PictureCorner(display);
+    pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
+    if (!PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+    BuildActions();
+
+    const auto button = [&](const char* name, scribe::Button which, plat::Action& action) {
+        const plat::Point p = scribe::ButtonPlace(display, which);
+        return std::make_unique<CPrzyciskW>(*this, name, GetCanvas(), screenBuffer_.GetCanvas(), &background_.GetCanvas(),
+                                            p.X, p.Y, &action);
+    };
+    stopButton_ = button("stop", scribe::Button::Stop, actStop);
+    helpButton_ = button("pomoc", scribe::Button::Help, actPomoc);
+    nextButton_ = button("nast", scribe::Button::Next, actNastepny);
+    prevButton_ = button("pop", scribe::Button::Prev, actPoprzedni);
+    // Each click of a quick double click steps once.
+    nextButton_->OnDblClick = [this] { actNastepny.Execute(); };
+    prevButton_->OnDblClick = [this] { actPoprzedni.Execute(); };
+
+    board_ = std::make_unique<CKompTable>(*this, screenBuffer_);
+    const plat::Rect board = scribe::BoardRect(display);
+    board_->Place(board.Left, board.Top, 0, 0, board.Height(), board.Width());
+    board_->BackColour = kBoardColour;
+    std::copy(std::begin(kSlotColours), std::end(kSlotColours), board_->SlotColours);
+    board_->OnBoxDrop = [this](CTableBox& box, bool correct) { BoxDrop(box, correct); };
+    board_->OnActivity = [this] { session_.NoteActivity(); };
+    board_->Show();
+    rows_ = scribe::Rows(display);
+    BindEvents();
+} catch (const CBlad&) {
+    throw;
+} catch (const std::exception&) {
+    throw CBlad(CBlad::kMissingResources);
+}
+
+TFormPodpisz3::~TFormPodpisz3() { FreeTasks(); }
+
+void TFormPodpisz3::BuildActions() {
+    actPomoc.Name = "actPomoc";
+    actPomoc.OnExecute = [this] { Help(); };
+    actStop.Name = "actStop";
+    actStop.OnExecute = [this] { Stop(); };
+    actNowaGra.Name = "actNowaGra";
+    actNowaGra.OnExecute = [this] { NewGame(); };
+    actNastepny.Name = "actNastepny";
+    actNastepny.OnExecute = [this] { Step(+1); };
+    actPoprzedni.Name = "actPoprzedni";
+    actPoprzedni.OnExecute = [this] { Step(-1); };
+}
+
+void TFormPodpisz3::BindEvents() {
+    OnShow = [this] { FormShow(); };
+    OnPaint = [this] { FormPaint(); };
+    // Every pixel comes from the screen buffer.
+    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    OnDblClick = [this] { FormDblClick(); };
+    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+    OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { FormMouseDown(x, y); };
+    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
+}
+
+void TFormPodpisz3::Prepare() {
+    taskCount_ = ScribeTaskCount(UstRuvaro().Poziom);
+    Slowa().FilterBySettings(UstRuvaro());
+}
+
+bool TFormPodpisz3::HasEnoughWords() const { return taskCount_ > 0 && Slowa().FilteredCount() >= taskCount_; }
+
+bool TFormPodpisz3::AllSolved() const {
+    if (tasks_.Count() == 0) return false;
+    for (const STask& task : tasks_)
+        if (!task.Solved) return false;
+    return true;
+}
+
+void TFormPodpisz3::FormShow() { actNowaGra.Execute(); }
+
+void TFormPodpisz3::NewGame() {
+    session_.Begin(UstRuvaro());
+    BuildTasks();
+    ShowTask(0);
+    PaintScreen();
+    FlipScreen();
+}
+
+void TFormPodpisz3::FreeTasks() {
+    // The board lets go of the tables first, so that no drag or paint can reach a freed one.
+    if (board_) {
+        board_->SetTable(nullptr);
+        board_->SetBox(nullptr);
+    }
+    tasks_.Clear();
+}
+
+void TFormPodpisz3::BuildTasks() {
+    FreeTasks();
+    CSlowa& slowa = Slowa();
+    slowa.DrawWords(taskCount_);
+    const int count = slowa.DrawnCount();
+    tasks_.SetCapacity(count);
+    tasks_.SetCount(count);
+    for (int i = 0; i < count; ++i) {
+        const CSlowa::SPaczka& entry = slowa.Drawn(i);
+        tasks_[i] = BuildScribeTask(entry.name, entry.letters, GlyphPicture, rows_);
+    }
+    current_ = 0;
+}
+
+void TFormPodpisz3::ShowTask(int index) {
+    if (index < 0 || index >= tasks_.Count()) return;
+    const auto setVisible = [](CPrzyciskW& button, bool visible) {
+        if (button.Visible() == visible) return;
+        if (visible)
+            button.Show();
+        else
+            button.Hide();
+    };
+    setVisible(*prevButton_, index != 0);
+    setVisible(*nextButton_, index != tasks_.Count() - 1);
+    current_ = index;
+    STask& task = tasks_[index];
+    setVisible(*helpButton_, !task.Solved);
+    board_->SetTable(task.Table.get());
+    board_->SetBox(task.Box.get());
+}
+
+void TFormPodpisz3::PaintScreen() {
+    plat::Canvas& buffer = screenBuffer_.GetCanvas();
+    buffer.CopyRect(ClientRect(), background_.GetCanvas(), ClientRect());
+    for (CPrzyciskW* button : {stopButton_.get(), helpButton_.get(), nextButton_.get(), prevButton_.get()})
+        button->DrawNormal();
+    if (current_ < tasks_.Count()) {
+        const auto picture = LoadWordPicture(tasks_[current_].Word, frameMask_.Width(), frameMask_.Height());
+        BlendPicture(&screenBuffer_, pictureRect_.Left, pictureRect_.Top, picture.get(), &frameMask_,
+                     plat::Rect{0, 0, picture->Width(), picture->Height()}, &background_, pictureRect_.Left,
+                     pictureRect_.Top, 255);
+    }
+    board_->PaintToBuffer();
+}
+
+void TFormPodpisz3::FlipScreen() { Repaint(); }
+
+void TFormPodpisz3::FormPaint() { GetCanvas().CopyRect(ClientRect(), screenBuffer_.GetCanvas(), ClientRect()); }
+
+TFormPodpisz3::STask* TFormPodpisz3::TaskOf(const CTableBox& box) {
+    for (STask& task : tasks_)
+        if (task.Box.get() == &box) return &task;
+    return nullptr;
+}
+
+void TFormPodpisz3::BoxDrop(CTableBox& box, bool correct) {
+    STask* task = TaskOf(box);
+    if (!task) return;
+    const auto hold = session_.HoldStops();
+    if (!correct) {
+        PlayFeedback(kFeedbackError, false);
+        session_.AddWrong();
+        if (box.AllFilled()) {
+            board_->TakeBackWrong(true);
+            PlayFeedback(kFeedbackError, false);
+        }
+        return;
+    }
+    if (!box.AllFilled()) return;
+    if (!box.AllCorrect()) {
+        board_->TakeBackWrong(true);
+        PlayFeedback(kFeedbackError, false);
+        return;
+    }
+    WordCompleted(*task);
+}
+
+// The praise and the word wait for their end: the board is shown with its last letter in place
+// first, and input that came meanwhile is handled after the handler, on the task it was meant for.
+void TFormPodpisz3::WordCompleted(STask& task) {
+    board_->ResetCursor();
+    board_->RepaintBoard();
+    plat::App().Present();
+    PlayFeedback(kFeedbackPraise, true);
+    PlayWordFile(task.Word, true);
+    helpButton_->Hide();
+    if (task.Solved) return;
+    session_.AddCorrect();
+    task.Solved = true;
+}
+
+void TFormPodpisz3::Help() {
+    if (current_ >= tasks_.Count() || tasks_[current_].Solved) return;
+    const auto hold = session_.HoldStops();
+    session_.NoteActivity();
+    session_.AddHint();
+    board_->CancelDrag();
+    board_->ShowAnswer();
+    plat::Application& app = plat::App();
+    app.Sleep(kHelpFirstPauseMs);
+    PlayWordFile(tasks_[current_].Word, true);
+    app.Sleep(kHelpPauseMs);
+    app.Sleep(kHelpPauseMs);
+    board_->RepaintBoard();
+}
+
+void TFormPodpisz3::Step(int delta) {
+    session_.NoteActivity();
+    ShowTask(current_ + delta);
+    PaintScreen();
+    FlipScreen();
+}
+
+void TFormPodpisz3::Stop() {
+    // A letter held at the stop goes home before the summary covers the board.
+    board_->CancelDrag();
+    session_.End();
+}
+
+void TFormPodpisz3::FormClose() {
+    FreeTasks();
+    if (HasSlowa()) Slowa().ClearDrawn();
+}
+
+void TFormPodpisz3::FormDblClick() {
+    if (!pictureRect_.Contains(lastMouseX_, lastMouseY_)) return;
+    if (current_ >= tasks_.Count() || !tasks_[current_].Solved) return;
+    STask& task = tasks_[current_];
+    board_->GatherBlocks();
+    task.Table->Shuffle();
+    LayOutLooseRow(*task.Table, rows_);
+    board_->RepaintBoard();
+}
+
+void TFormPodpisz3::FormKeyPress(char32_t& key) {
+    session_.NoteActivity();
+    if (key != 27) return;
+    key = 0;
+    actStop.Execute();
+}
+
+void TFormPodpisz3::FormMouseDown(int x, int y) {
+    session_.NoteActivity();
+    lastMouseX_ = x;
+    lastMouseY_ = y;
+}

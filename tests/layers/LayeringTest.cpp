@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "LayerRules.h"
+#include "support/Paths.h"
+
+namespace {
+
+using layers::FindViolations;
+using layers::SourceFile;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(Layering, TheProgramsIncludesPointDownAndOnlyThePlatformSeesSdl) {
+    const auto files = layers::ReadSources(testsupport::SourceDir() / "src");
+    ASSERT_GT(files.size(), 100u);
+    const auto violations = FindViolations(files);
+    EXPECT_TRUE(violations.empty()) << Joined(violations);
+}
+
+TEST(Layering, ABrokenRuleIsReportedWithItsFileAndLine) {
+    struct Case {
+        const char* what;
+        SourceFile file;
+        const char* expected;  // empty: no violation
+    };
+    const Case cases[] = {
+        {"gfx up to app", {"gfx/controls/CButton.cpp", "#include \"gfx/Resample.h\"\n#include \"app/CBlad.h\"\n"},
+         "gfx/controls/CButton.cpp:2: includes \"app/CBlad.h\" from a higher layer\n"},
+        {"menu up to a game", {"menu/TFormMain.cpp", "  #  include \"games/memory/TFormVovore2.h\"\n"},
+         "menu/TFormMain.cpp:1: includes \"games/memory/TFormVovore2.h\" from a higher layer\n"},
+        {"app up to the root", {"app/Program.h", "#include \"root/Startup.h\"\n"},
+         "app/Program.h:1: includes \"root/Startup.h\" from a higher layer\n"},
+        {"one game into another", {"games/diver/TFormZuvad.cpp", "#include \"games/memory/CKarta.h\"\n"},
+         "games/diver/TFormZuvad.cpp:1: includes \"games/memory/CKarta.h\" of another game\n"},
+        {"SDL outside the platform", {"gfx/Blit.cpp", "#include <SDL2/SDL.h>\n"},
+         "gfx/Blit.cpp:1: SDL header <SDL2/SDL.h> outside platform/\n"},
+        {"SDL in the platform", {"platform/SdlBackend.cpp", "#include <SDL.h>\n#include <SDL_ttf.h>\n"}, ""},
+        {"down and sideways", {"games/memory/graMemory.cpp", "#include \"games/memory/CKarta.h\"\n#include \"menu/CStatRec.h\"\n#include \"platform/Random.h\"\n"}, ""},
+        {"the root sees everything", {"root/GameTable.cpp", "#include \"games/memory/TFormVovore2.h\"\n"}, ""},
+        {"main is the root", {"main.cpp", "#include \"root/Startup.h\"\n"}, ""},
+        {"a commented include is still an include", {"content/CSlowa.cpp", "#include \"menu/CUstGry.h\" // settings\n"},
+         "content/CSlowa.cpp:1: includes \"menu/CUstGry.h\" from a higher layer\n"},
+        {"a file outside the layers", {"extra/Thing.cpp", ""}, "extra/Thing.cpp: outside every layer\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Joined(FindViolations({c.file})), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "support/ProgramRun.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "app/CDisplay.h"
+#include "app/Program.h"
+#include "gfx/Jpeg.h"
+#include "gfx/ResourcePack.h"
+#include "gfx/controls/CCheckBut.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "menu/TFormKoniecGry.h"
+#include "menu/TFormMain.h"
+#include "platform/Form.h"
+#include "root/ProgramReset.h"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A tree of links to every file of the pack but the missing ones.
+void LinkPackWithout(const fs::path& game, const fs::path& programDir, const std::vector<std::string>& missing) {
+    const fs::path data = fs::canonical(game / "Data");
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        const fs::path relative = "Data" / fs::relative(entry.path(), data);
+        if (entry.is_directory()) {
+            fs::create_directories(programDir / relative);
+        } else if (std::find(missing.begin(), missing.end(), relative.generic_string()) == missing.end()) {
+            fs::create_symlink(entry.path(), programDir / relative);
+        }
+    }
+}
+
+int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+}
+
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+
+// The middle of each tab's range of the strip (y in the strip), in the 800x600 and 1024x768 sets.
+int TabMiddle(int tab, bool smallSet) {
+    static constexpr int kSmall[] = {55, 150, 235, 312, 397};
+    static constexpr int kLarge[] = {76, 200, 305, 405, 515};
+    if (tab < 1 || tab > 5) throw std::logic_error("no such tab");
+    return smallSet ? kSmall[tab - 1] : kLarge[tab - 1];
+}
+
+}  // namespace
+
+ProgramRun::ProgramRun(int screenWidth, int screenHeight) : ProgramRun(screenWidth, screenHeight, {}) {}
+
+ProgramRun::ProgramRun(int screenWidth, int screenHeight, const std::vector<std::string>& missing)
+    : app_(screenWidth, screenHeight), programDir_(temp_.Path() / "program") {
+    fs::create_directories(programDir_);
+    const fs::path game = GameDir();
+    fs::create_symlink(game / "resource.pak", programDir_ / "resource.pak");
+    if (missing.empty())
+        fs::create_directory_symlink(game / "Data", programDir_ / "Data");
+    else
+        LinkPackWithout(game, programDir_, missing);
+    options_.ProgramDir = programDir_;
+    options_.InstanceDir = temp_.Path() / "instance";
+    fs::create_directories(options_.InstanceDir);
+}
+
+ProgramRun::~ProgramRun() { ResetProgram(); }
+
+bool ProgramRun::PackBuilt() {
+    const fs::path game = GameDir();
+    return fs::exists(game / "resource.pak") && fs::exists(game / "Data/Intf/Spec/R2_Tm1.xji");
+}
+
+int ProgramRun::Run() { return RunMowiaki({}, app_.App(), options_); }
+
+TFormMain& ProgramRun::Menu() {
+    if (!Forms().Main) throw std::logic_error("no main menu");
+    return *Forms().Main;
+}
+
+TFormKoniecGry& ProgramRun::Summary() {
+    if (!Forms().KoniecGry) throw std::logic_error("no summary");
+    return *Forms().KoniecGry;
+}
+
+void ProgramRun::Click(const plat::Control& control) {
+    const plat::Form& form = control.OwnerForm();
+    const plat::Rect r = control.BoundsRect();
+    app_.Click(form.Left() + (r.Left + r.Right) / 2, form.Top() + (r.Top + r.Bottom) / 2);
+}
+
+void ProgramRun::Click(CCheckBut& check) { Click(check.GetImage()); }
+
+void ProgramRun::ClickStrip(int y) {
+    const plat::Rect strip = Menu().g_Menu->BoundsRect();
+    app_.Click(strip.Left + 40, strip.Top + y);
+}
+
+void ProgramRun::StartGameFromMenu(int tab) {
+    ClickStrip(TabMiddle(tab, Display().IsSmallSet()));
+    Click(Menu().StartButton());
+}
+
+// The summary's buttons are 70 x 60 at (235, 340) and (325, 340) of the summary.
+void ProgramRun::ClickPlayAgain() { app_.Click(Summary().Left() + 235 + 35, Summary().Top() + 340 + 30); }
+
+void ProgramRun::ClickEnd() { app_.Click(Summary().Left() + 325 + 35, Summary().Top() + 340 + 30); }
+
+bool ProgramRun::ScreenShows(const plat::Bitmap& picture, int x, int y) const {
+    if (picture.Empty()) return false;
+    for (int py = 0; py < picture.Height(); ++py)
+        for (int px = 0; px < picture.Width(); ++px)
+            if (app_.Pixel(x + px, y + py) != picture.Pixel(px, py)) return false;
+    return true;
+}
+
+bool ProgramRun::ScreenShows(const plat::Bitmap& picture, const plat::Rect& screen, int fromX, int fromY) const {
+    if (screen.IsEmpty()) return false;
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = 0; x < screen.Width(); ++x)
+            if (app_.Pixel(screen.Left + x, screen.Top + y) != picture.Pixel(fromX + x, fromY + y)) return false;
+    return true;
+}
+
+std::unique_ptr<plat::Bitmap> ProgramRun::PackPicture(const std::string& name) {
+    auto picture = std::make_unique<plat::Bitmap>();
+    if (!OtworzBMP(name, *picture)) throw std::runtime_error("no picture " + name);
+    return picture;
+}
+
+std::unique_ptr<plat::Bitmap> ProgramRun::JpegPicture(const std::string& path) {
+    auto picture = std::make_unique<plat::Bitmap>();
+    if (!DecodeJpegFile(path, *picture)) throw std::runtime_error("cannot decode " + path);
+    return picture;
+}
+
+std::vector<GameRecord> ProgramRun::Records() const {
+    std::ifstream in(programDir_ / "prgst3.stt", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<GameRecord> records;
+    for (size_t at = 20; at + 44 <= bytes.size(); at += 44) {
+        GameRecord r;
+        r.Game = Le32(bytes, at);
+        r.Level = Le16(bytes, at + 20);
+        r.Phonemes = Le16(bytes, at + 22);
+        r.Positions = Le16(bytes, at + 24);
+        r.Seconds = Le32(bytes, at + 26);
+        r.Completed = Le16(bytes, at + 30);
+        r.Hints = Le32(bytes, at + 32);
+        r.Correct = Le32(bytes, at + 36);
+        r.Wrong = Le32(bytes, at + 40);
+        records.push_back(r);
+    }
+    return records;
+}
+
+}  // namespace testsupport
