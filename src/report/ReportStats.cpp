@@ -1,8 +1,10 @@
 #include "report/ReportStats.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "content/Maski.h"
 #include "report/RecordCheck.h"
@@ -110,7 +112,8 @@ ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
     data.TailBytes = file.TailBytes;
     std::array<std::map<int64_t, PeriodPoint>, kGameCount> days;
     SoundGrid sounds;
-    std::vector<size_t> trusted;
+    // Start time and place in the file of every trusted record, for the latest games.
+    std::vector<std::pair<int64_t, size_t>> trusted;
     data.FirstDay = std::numeric_limits<int64_t>::max();
     data.LastDay = std::numeric_limits<int64_t>::min();
 
@@ -120,7 +123,7 @@ ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
             ++data.Skipped;
             continue;
         }
-        trusted.push_back(i);
+        trusted.emplace_back(plat::UnixMsFromSystemTime(r.Poczatek), i);
         ++data.Played;
         GameSummary& game = data.Games[r.IdGry - 1];
         ++game.Games;
@@ -145,9 +148,11 @@ ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
         data.Series[g] = MakeSeries(g + 1, days[g]);
     }
     data.Sounds = sounds.List();
-    // The file grows by appending, so the latest games are the last trusted records.
+    // By start time: a record is appended when its game ends, so a long game may follow a later one.
     const size_t recent = std::min(kRecentGames, trusted.size());
-    for (size_t k = 0; k < recent; ++k) data.Recent.push_back(file.Records[trusted[trusted.size() - 1 - k]]);
+    std::partial_sort(trusted.begin(), trusted.begin() + static_cast<std::ptrdiff_t>(recent), trusted.end(),
+                      std::greater<>());
+    for (size_t k = 0; k < recent; ++k) data.Recent.push_back(file.Records[trusted[k].second]);
     return data;
 }
 

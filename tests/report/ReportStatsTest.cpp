@@ -73,13 +73,15 @@ TEST(ReportStats, WeeksStartOnMonday) {
     EXPECT_EQ(games, 61);
 }
 
-TEST(ReportStats, TheLatestFiftyGamesComeNewestFirst) {
+TEST(ReportStats, TheLatestFiftyGamesComeNewestFirstByTheirStart) {
     TimeZone utc("UTC");
     std::vector<Game> games = DailyGames(70);
+    std::swap(games[68], games[69]);  // a long game written after a later, shorter one
     games.push_back({9, 2026, 3, 30, 9, 0, 1, 0x100, 0x1000, 60, 1, 0, 1, 1});  // left out
     const report::ReportData data = Build(games);
     ASSERT_EQ(data.Recent.size(), 50u);
-    EXPECT_EQ(data.Recent.front().Dobre, 69);
+    EXPECT_EQ(data.Recent[0].Dobre, 69);
+    EXPECT_EQ(data.Recent[1].Dobre, 68);
     EXPECT_EQ(data.Recent.back().Dobre, 20);
     EXPECT_EQ(data.Played, 70);
     EXPECT_EQ(data.Skipped, 1);
