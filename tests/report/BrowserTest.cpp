@@ -64,6 +64,33 @@ int WaitFor(pid_t pid, std::chrono::seconds limit) {
     return -1;
 }
 
+// Chromium headless with a new empty profile in the folder; its output goes to chromium.log there.
+int RunChromium(const fs::path& folder, const std::vector<std::string>& extra) {
+    static int runs = 0;
+    const fs::path profile = folder / ("profile" + std::to_string(++runs));
+    fs::create_directories(profile);
+    std::vector<std::string> args = {kChromium, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                     "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                                     "--disable-sync", "--hide-scrollbars", "--user-data-dir=" + profile.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore = {"HOME=" + folder.string(), "TZ=UTC", "LANG=C.UTF-8"};
+    std::vector<char*> env;
+    for (std::string& e : envStore) env.push_back(e.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (folder / "chromium.log").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, kChromium, &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? WaitFor(pid, 90s) : -1;
+}
+
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
@@ -80,30 +107,9 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     std::ostringstream out, err;
     ASSERT_EQ(report::WriteProgressReport(temp / "prgst3.stt", page, kNow, out, err), 0) << err.str();
 
-    fs::create_directories(temp / "profile");
-    std::vector<std::string> args = {kChromium, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                                     "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                                     "--disable-sync", "--hide-scrollbars",
-                                     "--user-data-dir=" + (temp / "profile").string(),
-                                     "--screenshot=" + shot.string(), "--window-size=1200,2000",
-                                     "file://" + page.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore = {"HOME=" + temp.Path().string(), "TZ=UTC", "LANG=C.UTF-8"};
-    std::vector<char*> env;
-    for (std::string& e : envStore) env.push_back(e.data());
-    env.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string log = (temp / "chromium.log").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, kChromium, &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(spawned, 0);
-    EXPECT_EQ(WaitFor(pid, 90s), 0) << ReadText(temp / "chromium.log");
+    const std::string shown = "file://" + page.string();
+    ASSERT_EQ(RunChromium(temp.Path(), {"--screenshot=" + shot.string(), "--window-size=1200,2000", shown}), 0)
+        << ReadText(temp / "chromium.log");
 
     // A PNG of the window's size; a page of charts and tables is far from one blank colour, which
     // would pack into a few kilobytes.
@@ -113,6 +119,21 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     EXPECT_EQ(Be32(png, 16), 1200u);
     EXPECT_EQ(Be32(png, 20), 2000u);
     EXPECT_GT(png.size(), 60000u);
+
+    // Printed, it comes out on A4 pages (595 x 842 points).
+    const fs::path pdf = folder / "progress-report.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(RunChromium(temp.Path(), {"--print-to-pdf=" + pdf.string(), "--no-pdf-header-footer", shown}), 0)
+        << ReadText(temp / "chromium.log");
+    const std::string printed = ReadText(pdf);
+    EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
+    const size_t box = printed.find("/MediaBox [0 0 ");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream sizes(printed.substr(box + 15, 40));
+    double width = 0, height = 0;
+    sizes >> width >> height;
+    EXPECT_NEAR(width, 595, 1);
+    EXPECT_NEAR(height, 842, 1);
 }
 
 }  // namespace
