@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStatFileName = "prgst3.stt";
 
-bool TakesValue(const std::string& arg) { return arg == "--window" || arg == "--csv"; }
-
 void Help(std::ostream& out, const fs::path& programDir) {
     out << "Użycie: mowiaki [OPCJE]\n"
            "Mowiaki – gry logopedyczne dla dzieci: głoski S, Z, C, DZ – SZ, Ż, CZ, DŻ – Ś, Ź, Ć, DŹ.\n\n"
@@ -38,35 +36,41 @@ void Help(std::ostream& out, const fs::path& programDir) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    const auto fail = [&line](std::string error) {
+        if (line.Error.empty()) line.Error = std::move(error);  // the first problem is the one told
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        const bool hasNext = i + 1 < args.size();
         if (a == "--help" || a == "-h") {
             line.Help = true;
         } else if (a == "--version") {
             line.Version = true;
         } else if (a == "--report") {
             line.Report = true;
-            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].front() != '-') line.ReportFile = args[++i];
+            // The file is optional: a following option is not taken for it.
+            if (hasNext && !args[i + 1].empty() && args[i + 1].front() != '-') line.ReportFile = args[++i];
+        } else if (a.starts_with("--report=")) {
+            line.Report = true;
+            line.ReportFile = a.substr(9);
+            if (line.ReportFile.empty()) fail("opcja --report= wymaga nazwy pliku");
         } else if (a == "--no-open") {
             line.Open = false;
-        } else if (TakesValue(a)) {
-            if (i + 1 >= args.size()) {
-                if (line.Error.empty()) line.Error = "opcja " + a + " wymaga wartości";
-                continue;
-            }
-            if (a == "--csv")
-                line.CsvFile = args[++i];
-            else {
-                line.GameArgs.push_back(a);
-                line.GameArgs.push_back(args[++i]);
-            }
-        } else if (a.rfind("--window=", 0) == 0 || a.empty() || a.front() != '-') {
+        } else if (a == "--csv" || a.starts_with("--csv=")) {
+            if (a == "--csv" && hasNext) line.CsvFile = args[++i];
+            if (a != "--csv") line.CsvFile = a.substr(6);
+            if (line.CsvFile.empty()) fail("opcja --csv wymaga nazwy pliku");
+        } else if (a == "--window") {
+            if (!hasNext) fail("opcja --window wymaga wartości");
             line.GameArgs.push_back(a);
-        } else if (line.Error.empty()) {
-            line.Error = "nieznana opcja \"" + a + "\"";
+            if (hasNext) line.GameArgs.push_back(args[++i]);
+        } else if (a.starts_with("--window=") || a.empty() || a.front() != '-') {
+            line.GameArgs.push_back(a);  // "z" and whatever else the start-up reads
+        } else {
+            fail("nieznana opcja \"" + a + "\"");
         }
     }
-    if (line.Error.empty() && !line.Open && !line.Report) line.Error = "opcja --no-open działa tylko z --report";
+    if (!line.Open && !line.Report) fail("opcja --no-open działa tylko z --report");
     return line;
 }
 

@@ -65,7 +65,9 @@ TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) 
     } cases[] = {
         {{"--bogus"}, "nieznana opcja \"--bogus\""},
         {{"-x", "--window", "800x600"}, "nieznana opcja \"-x\""},
-        {{"--csv"}, "opcja --csv wymaga wartości"},
+        {{"--csv"}, "opcja --csv wymaga nazwy pliku"},
+        {{"--csv="}, "opcja --csv wymaga nazwy pliku"},
+        {{"--report="}, "opcja --report= wymaga nazwy pliku"},
         {{"--window"}, "opcja --window wymaga wartości"},
         {{"--no-open"}, "opcja --no-open działa tylko z --report"},
         {{"--version", "--nope"}, "nieznana opcja \"--nope\""},
@@ -134,7 +136,7 @@ TEST_F(ReportCommand, WritesThePageInTheStartFolderPrintsItsPathAndOpensIt) {
 
 TEST_F(ReportCommand, NoOpenAndANamedFileAndTheSpreadsheetInOneGo) {
     WriteBytes(program / "prgst3.stt", StatBytes(KnownGames()));
-    const Answer a = Ask({"--report", "postepy.html", "--no-open", "--csv", "gry.csv"}, Context());
+    const Answer a = Ask({"--report", "postepy.html", "--no-open", "--csv=gry.csv"}, Context());
     ASSERT_EQ(a.Code, 0) << a.Err;
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(a.Out, (work / "gry.csv").string() + "\n" + (work / "postepy.html").string() + "\n");
