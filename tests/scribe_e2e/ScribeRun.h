@@ -10,53 +10,29 @@
 #include <string>
 #include <vector>
 
-#include "platform/Control.h"
-#include "root/Startup.h"
-#include "support/HeadlessApp.h"
-#include "support/Paths.h"
+#include "support/ProgramRun.h"
 
 class CTableBlock;
 class CTableBox;
-class TFormKoniecGry;
-class TFormMain;
 class TFormPodpisz3;
 struct ScribeTask;
 
 namespace scribee2e {
 
-// One 44-byte record of the statistics file.
-struct GameRecord {
-    int32_t Game = 0;
-    uint16_t Level = 0, Phonemes = 0, Positions = 0;
-    int32_t Seconds = 0;
-    uint16_t Completed = 0;
-    int32_t Hints = 0, Correct = 0, Wrong = 0;
-};
+using testsupport::GameRecord;
 
-class ScribeRun {
+class ScribeRun : public testsupport::ProgramRun {
 public:
-    ScribeRun(int screenWidth, int screenHeight);
-    ~ScribeRun();
-    ScribeRun(const ScribeRun&) = delete;
-    ScribeRun& operator=(const ScribeRun&) = delete;
+    using ProgramRun::ProgramRun;
+
 
     static bool PackBuilt();
 
-    testsupport::HeadlessApp& App() { return app_; }
-    void Step(std::function<void()> step) { app_.Step(std::move(step)); }
-    int Run();
 
-    static TFormMain& Menu();
     static TFormPodpisz3& Scribe();
-    static TFormKoniecGry& Summary();
     static ScribeTask& Task();  // the task on screen
 
-    void StartScribeFromMenu();
-    void Click(const plat::Control& control);
-    void Wait(int64_t ms) { app_.Wait(ms); }
-    void PressEsc() { app_.Key(0x1B); }
-    void ClickPlayAgain();
-    void ClickEnd();
+    void StartScribeFromMenu() { StartGameFromMenu(1); }
 
     // Screen places of a letter on the board and of a slot's middle.
     static plat::Point ScreenCentre(const CTableBlock& block);
@@ -78,18 +54,13 @@ public:
     bool ShowsLetter(const CTableBlock& letter) const;
 
     // Sounds played since the mark.
-    void MarkSounds() { soundMark_ = app_.Sounds().size(); }
+    void MarkSounds() { soundMark_ = App().Sounds().size(); }
     std::vector<std::string> SoundsSinceMark() const;
     static bool IsError(const std::string& path) { return path.starts_with("Data/Intf/Smd/b"); }
     static bool IsPraise(const std::string& path) { return path.starts_with("Data/Intf/Smd/g"); }
 
-    std::vector<GameRecord> Records() const;
 
 private:
-    testsupport::HeadlessApp app_;
-    testsupport::TempDir temp_;
-    std::filesystem::path programDir_;
-    StartupOptions options_;
     size_t soundMark_ = 0;
 };
 

@@ -46,6 +46,7 @@ public:
     static bool PackBuilt();
 
     HeadlessApp& App() { return app_; }
+    const HeadlessApp& App() const { return app_; }
     const std::filesystem::path& ProgramDir() const { return programDir_; }
     void Step(std::function<void()> step) { app_.Step(std::move(step)); }
     // Runs the program with the script; its exit code.
