@@ -6,6 +6,7 @@
 
 #include "content/Maski.h"
 #include "menu/CUstGry.h"
+#include "platform/TextCodec.h"
 
 namespace report {
 
@@ -20,8 +21,6 @@ std::string JoinBits(uint16_t mask, uint16_t first, uint16_t last, std::string (
     }
     return out;
 }
-
-std::string Phoneme(uint16_t bit) { return PhonemeName(bit); }
 
 std::string TwoDigits(int v) {
     char text[8];
@@ -50,7 +49,10 @@ std::string PositionName(uint16_t bit) {
     }
 }
 
-std::string PhonemeList(uint16_t gloski) { return JoinBits(gloski, GL_SZ, GL_DZZZ, Phoneme); }
+// The settings name the letters in the bitmap font's code page.
+std::string PhonemeLetters(uint16_t bit) { return plat::Cp1250ToUtf8(PhonemeName(bit)); }
+
+std::string PhonemeList(uint16_t gloski) { return JoinBits(gloski, GL_SZ, GL_DZZZ, PhonemeLetters); }
 std::string PositionList(uint16_t pozycja) { return JoinBits(pozycja, POS_NAGLOS, POS_WYGLOS, PositionName); }
 
 LocalTime ToLocal(const plat::SystemTime& utc) {

@@ -11,6 +11,8 @@ namespace report {
 
 // "Podpisz", "Pary", "Co nie pasuje?", "Nurek"; "gra N" for an unknown id.
 std::string GameName(int32_t id);
+// "Ś" for one phoneme bit, in UTF-8 as the page and the spreadsheet are written.
+std::string PhonemeLetters(uint16_t bit);
 // "Ś, Ź" for the phonemes set in the mask, in the mask's bit order.
 std::string PhonemeList(uint16_t gloski);
 // "nagłos, śródgłos" for the positions set in the mask.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "menu/CUstGry.h"
 #include "report/Html.h"
 #include "report/ReportText.h"
 
@@ -170,7 +169,7 @@ std::string SoundChart(const std::vector<SoundResult>& sounds) {
         const SoundResult& s = sounds[i];
         const double y = 4 + kRow * static_cast<double>(i);
         const int64_t answers = s.Right + s.Wrong;
-        out += Text(kLabel, y + 18, PhonemeName(s.Phoneme) + " – " + PositionName(s.Position), "end", "label");
+        out += Text(kLabel, y + 18, PhonemeLetters(s.Phoneme) + " – " + PositionName(s.Position), "end", "label");
         out += "<rect x=\"" + Num(kBar) + "\" y=\"" + Num(y + 4) + "\" width=\"" + Num(kBarWidth) +
                "\" height=\"18\" class=\"track\"/>";
         std::string note;
