@@ -68,10 +68,8 @@ void Application::HandleMessage() {
 
 bool Application::DispatchOne(bool includeInput) {
     RunPollers();
-    if (!posted_.empty()) {
-        const std::function<void()> call = std::move(posted_.front());
-        posted_.pop_front();
-        if (call) call();
+    if (std::function<void()> call = TakePosted()) {
+        call();
         return true;
     }
     if (includeInput) {
@@ -130,7 +128,10 @@ void Application::WaitOnClock(int64_t ms) {
 }
 
 bool Application::HasPendingWork() const {
-    if (!posted_.empty()) return true;
+    {
+        std::lock_guard lock(postedMutex_);
+        if (!posted_.empty()) return true;
+    }
     for (const Form* f : windows_->Stack())
         if (!f->invalid_.IsEmpty()) return true;
     const int64_t due = TimerQueue::NextDueMs();
@@ -154,7 +155,19 @@ void Application::Idle() {
     if (!backend_->WaitForEvents(timeout, !done)) Terminate();
 }
 
-void Application::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+void Application::Post(std::function<void()> call) {
+    if (!call) return;
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+}
+
+std::function<void()> Application::TakePosted() {
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty()) return {};
+    std::function<void()> call = std::move(posted_.front());
+    posted_.pop_front();
+    return call;
+}
 
 int Application::AddPoller(std::function<void()> poll) {
     const int id = nextPollerId_++;

@@ -17,6 +17,9 @@ bool HeadlessBackend::WaitForEvents(int /*timeoutMs*/, bool idleBusy) {
     return IdleScript ? IdleScript(idleBusy) : false;
 }
 
-void HeadlessBackend::Present(const Bitmap&) { ++presentCount_; }
+void HeadlessBackend::Present(const Bitmap& screen) {
+    ++presentCount_;
+    if (OnPresent) OnPresent(screen);
+}
 
 }  // namespace plat

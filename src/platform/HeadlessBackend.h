@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/Backend.h"
+#include "platform/FakeRecorder.h"
 
 namespace plat {
 
@@ -26,12 +27,19 @@ public:
     void RaiseWindow() override { ++raiseCount_; }
     AudioOutput* Audio() override { return nullptr; }
     bool KeepsLogs() const override { return true; }
+    std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override {
+        return std::make_unique<FakeRecorder>(app, clock_, recorderInput_);
+    }
+    // What every fake recording device captures and how it fails.
+    FakeRecorderInput& RecorderInput() { return recorderInput_; }
 
     // Scripted input, handled in order by the message loop.
     void PushEvent(const InputEvent& event) { events_.push_back(event); }
     bool HasPendingEvents() const { return !events_.empty(); }
     // Runs when the loop waits for input; returns false when it has nothing more to do.
     std::function<bool(bool idleBusy)> IdleScript;
+    // Sees every presented screen: what a wait inside a handler shows (a flash, a zoom).
+    std::function<void(const Bitmap& screen)> OnPresent;
 
     Cursor CurrentCursor() const { return cursor_; }
     const std::string& Title() const { return title_; }
@@ -46,6 +54,7 @@ private:
     std::string title_;
     int raiseCount_ = 0;
     int presentCount_ = 0;
+    FakeRecorderInput recorderInput_;
 };
 
 }  // namespace plat

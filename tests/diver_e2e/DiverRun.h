@@ -11,40 +11,23 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Control.h"
-#include "root/Startup.h"
-#include "support/HeadlessApp.h"
-#include "support/Paths.h"
+#include "support/ProgramRun.h"
 
-class TFormKoniecGry;
-class TFormMain;
 class TFormZuvad;
 
 namespace divere2e {
 
-// One 44-byte record of the statistics file.
-struct GameRecord {
-    int32_t Game = 0;
-    uint16_t Level = 0, Phonemes = 0, Positions = 0;
-    int32_t Seconds = 0;
-    uint16_t Completed = 0;
-    int32_t Hints = 0, Correct = 0, Wrong = 0;
-};
+using testsupport::GameRecord;
 
-class DiverRun {
+class DiverRun : public testsupport::ProgramRun {
 public:
-    DiverRun(int screenWidth, int screenHeight);
-    ~DiverRun();
-    DiverRun(const DiverRun&) = delete;
-    DiverRun& operator=(const DiverRun&) = delete;
+    using ProgramRun::ProgramRun;
+
 
     static bool PackBuilt();
-    testsupport::HeadlessApp& App() { return app_; }
     int Run();
 
-    static TFormMain& Menu();
     static TFormZuvad& Diver();
-    static TFormKoniecGry& Summary();
     static bool DiverShown();
     static bool SummaryShown();
 
@@ -56,22 +39,13 @@ public:
     // Lets n frames pass.
     void Frames(int n);
 
-    void StartDiverFromMenu();
-    void Click(const plat::Control& control);
+    void StartDiverFromMenu() { StartGameFromMenu(4); }
     void PressRight();
-    void PressEsc() { app_.Key(0x1B); }
-    void ClickPlayAgain();
-    void ClickEnd();
 
-    std::vector<GameRecord> Records() const;
 
 private:
     void Pump();
 
-    testsupport::HeadlessApp app_;
-    testsupport::TempDir temp_;
-    std::filesystem::path programDir_;
-    StartupOptions options_;
     struct Entry {
         std::function<bool()> phase;
         int framesLeft;

@@ -1,0 +1,47 @@
+#include "RecordingRun.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/Program.h"
+#include "app/TFormReklama.h"
+#include "gfx/controls/CCheckBut.h"
+#include "menu/TFormMain.h"
+#include "recording/CNagData.h"
+
+namespace recordinge2e {
+
+namespace fs = std::filesystem;
+
+RecordingRun::RecordingRun(const std::string& catalogue) : ProgramRun(800, 600) {
+    if (catalogue.empty()) return;
+    fs::create_directories(ProgramDir() / "Nagrane");
+    std::ofstream(ProgramDir() / "Nagrane/record.xtr", std::ios::binary) << catalogue;
+}
+
+CNagData& RecordingRun::Catalogue() {
+    auto* catalogue = dynamic_cast<CNagData*>(Menu().Recordings());
+    if (!catalogue) throw std::logic_error("no recordings catalogue");
+    return *catalogue;
+}
+
+void RecordingRun::OpenRecordingsTab() { ClickStrip(Menu().Layout().SmallSet() ? 400 : 500); }
+
+void RecordingRun::TickAndName(int row, const std::string& name) {
+    Click(Catalogue().TickBox(row).GetImage());
+    App().Type(name);
+}
+
+void RecordingRun::Leave() {
+    Step([this] { App().Key(0x1B); });
+    Step([this] {
+        if (Forms().Reklama) Click(Forms().Reklama->ExitButton());
+    });
+}
+
+std::vector<uint8_t> RecordingRun::ReadFile(const std::string& relative) const {
+    std::ifstream in(ProgramDir() / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace recordinge2e
