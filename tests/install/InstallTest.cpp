@@ -90,7 +90,8 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
     std::ifstream in(prefix_ / "share/applications/pl.mowiaki.Mowiaki.desktop");
     const std::string entry((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* line : {"Name[pl]=", "Comment[pl]=", "Comment=", "Categories=Game;Education;KidsGame;",
-                             "Exec=mowiaki --scale", "Icon=pl.mowiaki.Mowiaki"})
+                             "Exec=mowiaki --scale", "Icon=pl.mowiaki.Mowiaki", "Actions=report;",
+                             "Name[pl]=Raport postępów", "Exec=mowiaki --report"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
 }
 
