@@ -17,6 +17,9 @@ bool HeadlessBackend::WaitForEvents(int /*timeoutMs*/, bool idleBusy) {
     return IdleScript ? IdleScript(idleBusy) : false;
 }
 
-void HeadlessBackend::Present(const Bitmap&) { ++presentCount_; }
+void HeadlessBackend::Present(const Bitmap&, const std::vector<Rect>& changed) {
+    ++presentCount_;
+    lastPresented_ = changed;
+}
 
 }  // namespace plat
