@@ -123,7 +123,9 @@ TEST(Present, AnAnimationInsideOneHandlerIsPresentedFrameByFrame) {
     ASSERT_EQ(seen.size(), 4u);
     for (int frame = 0; frame < 4; ++frame) {
         EXPECT_EQ(seen[frame], plat::MakeColour(frame * 60, 0, 0));
-        if (frame > 0) EXPECT_EQ(presentsSeen[frame], presentsSeen[frame - 1] + 1);
+        if (frame > 0) {
+            EXPECT_EQ(presentsSeen[frame], presentsSeen[frame - 1] + 1);
+        }
     }
 }
 
