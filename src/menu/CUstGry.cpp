@@ -35,17 +35,17 @@ int CUstGry::ListTasks(std::array<uint16_t, kMaxTasks>& out) const {
 std::string PhonemeName(int bit) {
     switch (bit) {
         case GL_SZ: return "SZ";
-        case GL_ZZ: return "Ż";
+        case GL_ZZ: return "\xAF";
         case GL_CZ: return "CZ";
-        case GL_DZZ: return "DŻ";
+        case GL_DZZ: return "D\xAF";
         case GL_S: return "S";
         case GL_Z: return "Z";
         case GL_C: return "C";
         case GL_DZ: return "DZ";
-        case GL_SS: return "Ś";
-        case GL_ZZZ: return "Ź";
-        case GL_CC: return "Ć";
-        case GL_DZZZ: return "DŹ";
+        case GL_SS: return "\x8C";
+        case GL_ZZZ: return "\x8F";
+        case GL_CC: return "\xC6";
+        case GL_DZZZ: return "D\x8F";
         default: return "";
     }
 }

@@ -41,7 +41,8 @@ public:
     int ListTasks(std::array<uint16_t, kMaxTasks>& out) const;
 };
 
-// "SZ", "Ż", ... for a single phoneme bit (UTF-8); the empty text for anything else.
+// "SZ", "Ż", ... for a single phoneme bit, in Windows-1250 (one byte per letter, as the bitmap
+// font's character map reads it); the empty text for anything else.
 std::string PhonemeName(int bit);
 
 // Forward Fisher-Yates with the framework's range generator.

@@ -36,7 +36,7 @@ std::unique_ptr<plat::Label> MakeHeading(plat::Form& owner, const char* caption)
 
 }  // namespace
 
-TFormMain::TFormMain() : layout_(Display()) {
+TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display()) {
     plat::App().SetTitle("Mowiaki");
     SetCaption("Gadulinki");
     const CDisplay& display = Display();
@@ -54,6 +54,14 @@ TFormMain::TFormMain() : layout_(Display()) {
         busy_ = false;
         vL_Nazwisko = MakeHeading(*this, "Imię i Nazwisko");
         vL_Data = MakeHeading(*this, "Data");
+        if (makeRecordings) {
+            auto life = Life();
+            MenuRecordings made = makeRecordings(*this, [this, life] {
+                if (!life.expired()) MPStopExecute();
+            });
+            recordings_ = std::move(made.recordings);
+            recorder_ = std::move(made.recorder);
+        }
     } catch (const CBlad&) {
         throw;
     } catch (const std::exception&) {
@@ -61,14 +69,33 @@ TFormMain::TFormMain() : layout_(Display()) {
     }
     BindActions();
     OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { FormActivate(); };
+    // The wheel is not marked as handled, so it goes on as the form framework would send it.
+    OnMouseWheelUp = [this](plat::ShiftState, plat::Point, bool&) { WheelScroll(true); };
+    OnMouseWheelDown = [this](plat::ShiftState, plat::Point, bool&) { WheelScroll(false); };
+    // The scroll buttons have no action: releasing a mouse button over them scrolls.
+    upButton_->OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int x, int y) {
+        if (recordings_ && upButton_->ClientRect().Contains(x, y)) recordings_->ScrollUp();
+    };
+    downButton_->OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int x, int y) {
+        if (recordings_ && downButton_->ClientRect().Contains(x, y)) recordings_->ScrollDown();
+    };
     OnShow = [this] { FormShow(); };
-    OnClose = [this](plat::CloseAction&) { SetHeight(1); };
+    OnClose = [this](plat::CloseAction&) {
+        SetHeight(1);
+        // Leaving the program while a sound runs keeps what was recorded so far.
+        if (recorder_) recorder_->Close();
+        busy_ = false;
+    };
     // Esc leaves the program even while a name field of the recordings tab has the focus.
     KeyPreview = true;
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
 }
 
 TFormMain::~TFormMain() {
+    // The recorder goes first: its end must not reach a half-destroyed menu.
+    recorder_.reset();
+    recordings_.reset();
     // The canvas must not keep pointing at a background that is gone.
     GetCanvas().BrushPattern = nullptr;
 }
@@ -142,6 +169,9 @@ void TFormMain::BindActions() {
     A_Start.OnExecute = [this] { A_StartExecute(); };
     A_Stop.OnExecute = [this] { A_StopExecute(); };
     A_Oprogramie.OnExecute = [this] { A_OprogramieExecute(); };
+    A_Rec_Rec.OnExecute = [this] { A_Rec_RecExecute(); };
+    A_Rec_Play.OnExecute = [this] { A_Rec_PlayExecute(); };
+    MPStop.OnExecute = [this] { MPStopExecute(); };
     A_Zakladka.OnExecute = [this] { ShowTab(); };
     A_Malo.OnExecute = [this] { ChangeLevel(CUstGry::kMalo); };
     A_Srednio.OnExecute = [this] { ChangeLevel(CUstGry::kSrednio); };
@@ -165,6 +195,7 @@ void TFormMain::FormPaint() {
     canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(0, 0, *background_);
     A_Zakladka.Execute();
+    ApplyRecorderRule();
 }
 
 void TFormMain::FormShow() {

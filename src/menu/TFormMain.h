@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gfx/CTransBitmap.h"
+#include "menu/MenuRecordings.h"
 #include "menu/TFormMainLayout.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
@@ -25,9 +26,11 @@ struct GameEntry;
 
 class TFormMain : public plat::Form {
 public:
-    // Builds the menu for the display object's graphics set. Throws CBlad code 1 when a tab
-    // picture or a control cannot be made; a missing background only leaves it black.
-    TFormMain();
+    // Builds the menu for the display object's graphics set, and with makeRecordings its
+    // recordings catalogue and recorder (without it the recordings tab shows no rows and records
+    // nothing). Throws CBlad code 1 when a tab picture or a control cannot be made; a missing
+    // background only leaves it black.
+    explicit TFormMain(const RecordingsMaker& makeRecordings = {});
     ~TFormMain() override;
 
     // Draws the current tab's picture into the strip, then the settings view (tabs 1 to 4) or
@@ -73,6 +76,9 @@ public:
     CCheckBut& PhonemeButton(int i) { return *phonemeButtons_.at(i); }
     CCheckBut& PositionButton(int i) { return *positionButtons_.at(i); }
     CTransBitmap& PleaseWait() { return pleaseWait_; }
+    // The recordings catalogue and the recorder; null when the menu was built without them.
+    IRecordingsPanel* Recordings() { return recordings_.get(); }
+    IRecorder* Recorder() { return recorder_.get(); }
     const plat::Bitmap& Background() const { return *background_; }
 
 private:
@@ -85,6 +91,8 @@ private:
     void ForEachCheckButton(F&& f);
 
     void FormPaint();
+    void FormActivate();
+    void ApplyRecorderRule();
     void FormShow();
     void FormKeyPress(char32_t& key);
     void g_MenuMouseDown(int y);
@@ -99,6 +107,14 @@ private:
     void A_StartExecute();
     void A_StopExecute();
     void A_OprogramieExecute();
+    void A_Rec_RecExecute();
+    void A_Rec_PlayExecute();
+    void MPStopExecute();
+    // Locks the menu while a sound runs: only the stop button and Esc stay usable.
+    void LockForSound();
+    void ShowRecorderError(const std::string& text);
+    void DropFocus();
+    void WheelScroll(bool up);
     void ChangeLevel(int16_t level);
     void ChangePhoneme(uint16_t bit);
     void ChangePosition(uint16_t bit);
@@ -127,6 +143,11 @@ private:
     std::array<std::unique_ptr<CCheckBut>, 3> positionButtons_;
     CTransBitmap pleaseWait_;
     bool busy_ = false;
+    std::unique_ptr<IRecordingsPanel> recordings_;
+    std::unique_ptr<IRecorder> recorder_;
+    // The recordings view is on the screen: a repaint redraws it as it is instead of
+    // unticking the rows (the platform repaints the menu often, for every typed character too).
+    bool recordingsViewShown_ = false;
     // The tab shown; it stays while a game is open and after it closes.
     int16_t currentTab_ = 1;
     bool shownBefore_ = false;

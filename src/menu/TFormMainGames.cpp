@@ -35,16 +35,3 @@ bool OddOneOutCanStart(CSlowa& slowa, const CUstGry& settings) {
     }
     return false;
 }
-
-bool DiverHasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
-    const int positions = settings.Pozycja;
-    slowa.BuildPool(settings.Gloski | PhonemesOnly(settings.Gloski), positions);
-    std::array<int32_t, CUstGry::kMaxPhonemes> phonemes{};
-    const int count = settings.ListPhonemes(phonemes);
-    for (int i = 0; i < count; ++i) {
-        if (slowa.CountInPool(phonemes[i], positions) >= 5 &&
-            slowa.CountInPool(PhonemesOnly(phonemes[i]), positions) >= 5)
-            return true;
-    }
-    return false;
-}

@@ -9,6 +9,3 @@ class CUstGry;
 // Odd-one-out: some practice combination has enough words for the rest of a row (cards per task
 // minus one) and at least one word with a contrast phoneme in the same position.
 bool OddOneOutCanStart(CSlowa& slowa, const CUstGry& settings);
-// Diver: some chosen phoneme has at least 5 words, and its contrast phonemes 5 more, in the
-// chosen positions.
-bool DiverHasEnoughWords(CSlowa& slowa, const CUstGry& settings);

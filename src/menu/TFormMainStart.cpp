@@ -18,16 +18,20 @@ void TFormMain::A_StartExecute() {
         else
             ShowNotice(kNoticeMorePhonemesOrPositions);
     }
+    if (recorder_) recorder_->Close();
     // Whatever the game left on the screen goes: the menu is drawn again from its records.
     Invalidate();
     plat::App().ProcessMessages();
     Invalidate();
 }
 
-// The recorder rests while a game is open (it is disabled before and enabled after), which joins
-// here with the recorder. A tab whose game is not built yet has no form and opens nothing.
+// The recorder rests while a game is open. A tab whose game is not built yet has no form and
+// opens nothing.
 void TFormMain::RunGame(GameEntry& game) {
-    if (game.Form) game.Form->ShowModal();
+    if (!game.Form) return;
+    if (recorder_) recorder_->Disable();
+    game.Form->ShowModal();
+    if (recorder_) recorder_->Enable();
 }
 
 void TFormMain::ShowPleaseWait() {

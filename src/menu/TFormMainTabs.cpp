@@ -61,11 +61,19 @@ void TFormMain::LeaveSettingsView() {
     captionPositions_->RestoreBackground(canvas);
 }
 
-// The rows of the recordings panel, its column headings and the thumb of its scroll bar join
-// this view together with the panel, which places them.
 void TFormMain::ShowRecordingsView() {
+    if (recordingsViewShown_) {
+        // A repaint: the background was drawn over the tick boxes, the rest paints itself.
+        if (recordings_) recordings_->RedrawRows();
+        return;
+    }
+    recordingsViewShown_ = true;
+    if (recordings_) recordings_->ShowRows();
+    vL_Nazwisko->Show();
+    vL_Data->Show();
     upButton_->Show();
     downButton_->Show();
+    recordingsBar_->Show();
     recStopButton_->Hide();
     recordButton_->Show();
     playButton_->Show();
@@ -74,6 +82,8 @@ void TFormMain::ShowRecordingsView() {
 }
 
 void TFormMain::LeaveRecordingsView() {
+    recordingsViewShown_ = false;
+    if (recordings_) recordings_->HideRows();
     vL_Nazwisko->Hide();
     vL_Data->Hide();
     upButton_->Hide();

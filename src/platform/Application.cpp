@@ -69,10 +69,8 @@ void Application::HandleMessage() {
 
 bool Application::DispatchOne(bool includeInput) {
     RunPollers();
-    if (!posted_.empty()) {
-        const std::function<void()> call = std::move(posted_.front());
-        posted_.pop_front();
-        if (call) call();
+    if (std::function<void()> call = TakePosted()) {
+        call();
         return true;
     }
     if (includeInput) {
@@ -131,7 +129,10 @@ void Application::WaitOnClock(int64_t ms) {
 }
 
 bool Application::HasPendingWork() const {
-    if (!posted_.empty()) return true;
+    {
+        std::lock_guard lock(postedMutex_);
+        if (!posted_.empty()) return true;
+    }
     for (const Form* f : windows_->Stack())
         if (!f->invalid_.IsEmpty()) return true;
     const int64_t due = TimerQueue::NextDueMs();
@@ -155,8 +156,21 @@ void Application::Idle() {
 }
 
 void Application::Post(std::function<void()> call) {
-    posted_.push_back(std::move(call));
+    if (!call) return;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(call));
+    }
+    // A post from another thread (the recorder's audio thread) must end the loop's wait.
     Wake();
+}
+
+std::function<void()> Application::TakePosted() {
+    std::lock_guard lock(postedMutex_);
+    if (posted_.empty()) return {};
+    std::function<void()> call = std::move(posted_.front());
+    posted_.pop_front();
+    return call;
 }
 
 int Application::AddPoller(std::function<void()> poll) {

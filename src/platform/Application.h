@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
-    // Queues a call to run from the message loop, like a posted window message.
+    // Queues a call to run from the message loop, like a posted window message. Safe from any
+    // thread (an audio thread posts the recorder's end notifications).
     void Post(std::function<void()> call);
     // Ends the loop's wait for input so that it looks at its work again; safe from any thread.
     void Wake() { backend_->Wake(); }
@@ -136,6 +138,7 @@ private:
     void WaitOnClock(int64_t ms);
     void Idle();
     bool HasPendingWork() const;
+    std::function<void()> TakePosted();
     void RunPollers();
     void UpdateCursor();
     void PresentChanges(bool wholeScreen);
@@ -149,6 +152,7 @@ private:
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     bool autoAnswerBoxes_ = false;
+    mutable std::mutex postedMutex_;
     std::deque<std::function<void()>> posted_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;

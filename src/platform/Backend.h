@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
+#include "platform/RecordingDevice.h"
 
 namespace plat {
 
@@ -75,6 +77,8 @@ public:
     virtual void RaiseWindow() = 0;
     // Null when there is no sound device: the program is then silent.
     virtual AudioOutput* Audio() = 0;
+    // The recorder's device, or null when the machine has none (the recorder then reports it).
+    virtual std::unique_ptr<RecordingDevice> CreateRecorder(Application&) { return nullptr; }
     // Tests read the logs of sounds and message boxes; the real program keeps none.
     virtual bool KeepsLogs() const { return false; }
 };

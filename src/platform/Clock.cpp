@@ -1,7 +1,10 @@
 #include "platform/Clock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
+
+#include <time.h>
 
 namespace plat {
 
@@ -78,6 +81,16 @@ void RealClock::Sleep(int ms) {
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// The counter is steady_clock, which is CLOCK_MONOTONIC on Linux: an absolute deadline on that
+// clock wakes within tens of microseconds and cannot drift by the time spent computing it.
+void RealClock::SleepUntilCounter(int64_t counter) {
+    timespec deadline{};
+    deadline.tv_sec = static_cast<time_t>(counter / 1000000000);
+    deadline.tv_nsec = static_cast<long>(counter % 1000000000);
+    while (Counter() < counter && clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
+}
+
 int64_t VirtualClock::Counter() {
     nowNs_ += CounterReadCostNs;
     return nowNs_;
@@ -87,6 +100,13 @@ void VirtualClock::Sleep(int ms) {
     if (ms <= 0) return;
     nowNs_ += static_cast<int64_t>(ms) * 1000000;
     sleptMs_ += ms;
+}
+
+void VirtualClock::SleepUntilCounter(int64_t counter) {
+    if (counter > nowNs_) {
+        sleptMs_ += (counter - nowNs_) / 1000000;
+        nowNs_ = counter;
+    }
 }
 
 void VirtualClock::SetWallTime(const SystemTime& t) {

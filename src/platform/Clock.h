@@ -33,6 +33,9 @@ public:
     virtual SystemTime UtcNow() = 0;  // wall time, UTC (GetSystemTime)
     virtual int64_t UtcNowMs() = 0;   // the same as milliseconds since 1970
     virtual void Sleep(int ms) = 0;
+    // Sleeps until Counter() reaches the value (at once when it has already passed): the pacing of
+    // fixed-period frames, precise to well under a millisecond without a busy wait.
+    virtual void SleepUntilCounter(int64_t counter) = 0;
 };
 
 class RealClock : public Clock {
@@ -43,6 +46,7 @@ public:
     SystemTime UtcNow() override;
     int64_t UtcNowMs() override;
     void Sleep(int ms) override;
+    void SleepUntilCounter(int64_t counter) override;
 };
 
 // Starts at 2024-01-15 09:00:00.000 UTC (a Monday) with NowMs() = 1000; Sleep and Advance move
@@ -58,6 +62,7 @@ public:
     SystemTime UtcNow() override { return SystemTimeFromUnixMs(UtcNowMs()); }
     int64_t UtcNowMs() override { return NowMs() - kStartMonotonicMs + kStartUnixMs + wallShiftMs_; }
     void Sleep(int ms) override;
+    void SleepUntilCounter(int64_t counter) override;
 
     void Advance(int64_t ms) { nowNs_ += ms * 1000000; }
     void AdvanceTo(int64_t nowMs) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/Backend.h"
+#include "platform/FakeRecorder.h"
 
 namespace plat {
 
@@ -26,6 +27,11 @@ public:
     void RaiseWindow() override { ++raiseCount_; }
     AudioOutput* Audio() override { return nullptr; }
     bool KeepsLogs() const override { return true; }
+    std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override {
+        return std::make_unique<FakeRecorder>(app, clock_, recorderInput_);
+    }
+    // What every fake recording device captures and how it fails.
+    FakeRecorderInput& RecorderInput() { return recorderInput_; }
 
     // Scripted input, handled in order by the message loop.
     void PushEvent(const InputEvent& event) { events_.push_back(event); }
@@ -49,6 +55,7 @@ private:
     int raiseCount_ = 0;
     int presentCount_ = 0;
     std::vector<Rect> lastPresented_;
+    FakeRecorderInput recorderInput_;
 };
 
 }  // namespace plat

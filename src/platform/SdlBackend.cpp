@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/SdlAudioOutput.h"
+#include "platform/SdlRecorder.h"
 #include "platform/TextCodec.h"
 
 namespace plat {
@@ -274,6 +275,8 @@ void SdlBackend::RaiseWindow() {
 }
 
 AudioOutput* SdlBackend::Audio() { return impl_->audio.get(); }
+
+std::unique_ptr<RecordingDevice> SdlBackend::CreateRecorder(Application& app) { return SdlRecorder::Create(app); }
 
 Size SdlBackend::WindowPixelSize() const {
     int w = 0, h = 0;

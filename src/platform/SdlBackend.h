@@ -32,6 +32,7 @@ public:
     void SetTitle(const std::string& utf8) override;
     void RaiseWindow() override;
     AudioOutput* Audio() override;
+    std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override;
 
     // The size of the window's drawable area, for checks under a virtual display.
     Size WindowPixelSize() const;

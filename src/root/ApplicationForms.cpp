@@ -10,6 +10,7 @@
 #include "menu/GameRegistry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
+#include "root/Recordings.h"
 
 void CreateClosingScreen() {
     Forms().Reklama = KeepForm(std::make_unique<TFormReklama>());
@@ -18,7 +19,7 @@ void CreateClosingScreen() {
 // In this order: TFormMain, TFormOProgramie, TFormKomunikat, TFormKoniecGry, then the game forms
 // in the order of the game table (TFormRoZidAdavor2, TFormVovore2, TFormPodpisz3, TFormZuvad).
 void CreateApplicationForms() {
-    Forms().Main = KeepForm(std::make_unique<TFormMain>());
+    Forms().Main = KeepForm(std::make_unique<TFormMain>(RecordingsMaker(&MakeRecordings)));
     Forms().OProgramie = KeepForm(std::make_unique<TFormOProgramie>());
     Forms().Komunikat = KeepForm(std::make_unique<TFormKomunikat>());
     Forms().KoniecGry = KeepForm(std::make_unique<TFormKoniecGry>(*StatRec()));

@@ -1,6 +1,7 @@
 #include "root/GameTable.h"
 
 #include "content/CSlowa.h"
+#include "games/diver/TFormZuvad.h"
 #include "games/memory/TFormVovore2.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "menu/CUstGry.h"
@@ -30,6 +31,9 @@ std::vector<GameEntry> GameTable() {
         f.Prepare();
         return f.HasEnoughWords();
     }));
-    table.push_back(TabWithoutGame(4, UstZuvad, true, DiverHasEnoughWords));
+    table.push_back(MakeGameEntry<TFormZuvad>(4, UstZuvad, true, [](TFormZuvad& f) {
+        f.Prepare();
+        return f.HasEnoughWords();
+    }));
     return table;
 }

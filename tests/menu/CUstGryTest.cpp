@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ TEST(CUstGry, PhonemeNames) {
         {GL_C, "C"},   {GL_DZ, "DZ"},  {GL_SS, "Ś"},   {GL_ZZZ, "Ź"},    {GL_CC, "Ć"},  {GL_DZZZ, "DŹ"},
         {0, ""},       {0x1100, ""},   {0x0003, ""},   {POS_NAGLOS, ""}, {-1, ""},
     };
-    for (const auto& [bit, name] : table) EXPECT_EQ(PhonemeName(bit), name) << bit;
+    for (const auto& [bit, name] : table) EXPECT_EQ(plat::Cp1250ToUtf8(PhonemeName(bit)), name) << bit;
+    // One byte per letter: the diver's two-letter rule counts characters.
+    EXPECT_EQ(PhonemeName(GL_SS), "\x8C");
+    EXPECT_EQ(PhonemeName(GL_DZZZ).size(), 2u);
 }
 
 TEST(CUstGry, DefaultsGiveEveryGameSAtTheStartWithFewTasks) {

@@ -57,14 +57,13 @@ bool SameSettings(const CUstGry& u, int16_t poziom, uint16_t gloski, uint16_t po
 }
 
 // The screen shows the menu's clean background over the rectangle, but for the places of the
-// push buttons that are shown (on the recordings tab they overlap the settings' places).
+// controls that are shown (on the recordings tab its buttons and rows overlap the settings' places).
 bool ShowsBackground(MenuRun& run, const plat::Rect& r) {
     TFormMain& menu = MenuRun::Menu();
     const plat::Bitmap& background = menu.Background();
     auto underButton = [&](int x, int y) {
-        for (CPrzyciskP* b : {&menu.RecordButton(), &menu.PlayButton(), &menu.UpButton(), &menu.DownButton(),
-                              &menu.StartButton(), &menu.AboutButton(), &menu.ExitButton()})
-            if (b->Visible() && b->BoundsRect().Contains(x, y)) return true;
+        for (const plat::Control* c : menu.Controls())
+            if (c != menu.g_Menu.get() && c->Visible() && c->BoundsRect().Contains(x, y)) return true;
         return false;
     };
     for (int y = r.Top; y < r.Bottom; ++y)

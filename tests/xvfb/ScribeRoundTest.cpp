@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "XDisplay.h"
+#include "RoundSupport.h"
 #include "gfx/Jpeg.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
@@ -21,8 +21,6 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 // Design places of the 1024x768 set: the menu's strip and start button, the scribe buttons, the
 // board from line 505 with its slot row at 40 and its loose row at 180, letters 64 x 77.
-constexpr plat::Point kStrip{705, 95};
-constexpr plat::Point kStart{547, 659};
 constexpr plat::Point kHelp{922, 130};
 constexpr int kBoardTop = 505;
 constexpr int kSlotTop = kBoardTop + 40;
@@ -31,32 +29,8 @@ constexpr plat::Size kLetter{64, 77};
 constexpr plat::Colour kBoard = plat::MakeColour(203, 182, 151);
 constexpr plat::Colour kEmptySlot = plat::MakeColour(232, 222, 208);
 constexpr plat::Colour kRightFrame = plat::MakeColour(0, 255, 0);
-constexpr plat::Point kSummary{(kWidth - 600) / 2, (kHeight - 450) / 2};
-constexpr plat::Point kClosingExit{477, 659};
 
-bool Near(plat::Colour a, plat::Colour b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 12) return false;
-    return true;
-}
-
-void Save(const plat::Bitmap& shot, const std::string& name) {
-    const fs::path folder = testsupport::BuildDir() / "screenshots";
-    fs::create_directories(folder);
-    testsupport::WritePng(shot, folder / name);
-}
-
-template <class Predicate>
-bool WaitFor(const VirtualDisplay& display, plat::Bitmap& shot, std::chrono::milliseconds limit, Predicate holds) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (display.Screenshot(shot) && holds(shot)) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
-
-std::string At(plat::Point p) { return "mousemove " + std::to_string(p.X) + " " + std::to_string(p.Y); }
+std::string At(plat::Point p) { return MoveTo(p); }
 
 // The left edges of the runs of pixels on row y that are (or, with `is` false, are not) colour.
 std::vector<int> Runs(const plat::Bitmap& s, int y, plat::Colour colour, bool is, int minLength) {
@@ -79,35 +53,16 @@ std::vector<int> LooseLetters(const plat::Bitmap& s) { return Runs(s, kLooseTop 
 plat::Point Middle(plat::Point corner) { return {corner.X + kLetter.Width / 2, corner.Y + kLetter.Height / 2}; }
 
 TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
-    const fs::path game = testsupport::GameDir();
-    const fs::path spec = game / "Data/Intf/Spec";
-    if (!fs::exists(game / "mowiaki") || !fs::exists(spec / "R3_Tpod3.xji"))
-        GTEST_SKIP() << "the game with its data pack is not built in " << game;
+    if (!GameBuiltWith("R3_Tpod3.xji")) GTEST_SKIP() << "the game with its data pack is not built";
     VirtualDisplay display(kWidth, kHeight);
     if (!display.Ready()) GTEST_SKIP() << "no virtual X display: " << display.Error();
 
-    plat::Bitmap tab1;
-    ASSERT_TRUE(DecodeJpegFile((spec / "R3_Tm1.xji").string(), tab1));
-    testsupport::TempDir temp;
-    fs::create_directories(temp / "runtime");
-    ChildProcess program({(game / "mowiaki").string(), "--window", "1024x768"},
-                         {{"DISPLAY", display.Name()},
-                          {"SDL_AUDIODRIVER", "dummy"},
-                          {"XDG_RUNTIME_DIR", (temp / "runtime").string()},
-                          {"ASAN_OPTIONS", "detect_leaks=0"}},
-                         temp.Path());
-
+    RealProgram program(display, {kWidth, kHeight});
     plat::Bitmap shot;
-    ASSERT_TRUE(WaitFor(display, shot, 60s, [&](const plat::Bitmap& s) {
-        return Near(s.Pixel(kStrip.X + 100, kStrip.Y + 300), tab1.Pixel(100, 300)) &&
-               Near(s.Pixel(kStrip.X + 50, kStrip.Y + 60), tab1.Pixel(50, 60));
-    })) << "the main menu never showed";
-    std::this_thread::sleep_for(2500ms);  // the splash goes 2000 ms after the menu came up
+    ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
     // Tab 1, start: a row of empty slots and as many loose letters.
-    display.Run("xdotool " + At({kStrip.X + 40, kStrip.Y + 70}) + " click 1");
-    std::this_thread::sleep_for(300ms);
-    display.Run("xdotool " + At({kStart.X + 35, kStart.Y + 30}) + " click 1");
+    StartFromMenu(display, 70);
     ASSERT_TRUE(WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) {
         return EmptySlots(s).size() >= 2 && EmptySlots(s).size() == LooseLetters(s).size();
     })) << "the scribe board never showed";
@@ -150,7 +105,7 @@ TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
         return Near(s.Pixel(home0.X, home0.Y), kBoard) && !Near(s.Pixel(half.X, half.Y), kBoard) &&
                LooseLetters(s).size() == loose.size() - 1;
     });
-    Save(shot, "xvfb-scribe-drag.png");
+    SaveScreenshot(shot, "xvfb-scribe-drag.png");
     EXPECT_TRUE(dragSeen) << "the dragged letter was never seen on its way";
     display.Run("xdotool " + At(slot0) + " sleep 0.1 mouseup 1");
     EXPECT_TRUE(WaitFor(display, shot, 5s, [&](const plat::Bitmap& s) {
@@ -169,19 +124,14 @@ TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
             if (!Near(s.Pixel(left - 2, kSlotTop + 30), kRightFrame)) return false;
         return LooseLetters(s).empty();
     });
-    Save(shot, "xvfb-scribe-word.png");
+    SaveScreenshot(shot, "xvfb-scribe-word.png");
     EXPECT_TRUE(wordSeen) << "the completed word was never seen";
 
     // Esc, the summary's end, then Esc and the closing screen's exit button end the program.
     std::this_thread::sleep_for(3000ms);  // the praise and the word
     display.Run("xdotool key Escape");
     std::this_thread::sleep_for(1500ms);
-    display.Run("xdotool " + At({kSummary.X + 325 + 35, kSummary.Y + 340 + 30}) + " click 1");
-    std::this_thread::sleep_for(1000ms);
-    display.Run("xdotool mousemove 512 384 key Escape");
-    std::this_thread::sleep_for(1500ms);
-    display.Run("xdotool " + At({kClosingExit.X + 30, kClosingExit.Y + 25}) + " click 1");
-    const std::optional<int> exitCode = program.WaitForExit(30s);
+    const std::optional<int> exitCode = LeaveFromSummary(display, program.Process());
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
     EXPECT_EQ(*exitCode, 0);
 }

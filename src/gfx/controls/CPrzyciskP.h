@@ -28,6 +28,9 @@ public:
 
     ButtonState State() const { return state_; }
     bool Ready() const { return ready_; }
+    // A button that is not ready drops every message, so it ignores the mouse entirely (the
+    // main menu locks its buttons this way while a recording runs).
+    void SetReady(bool value) { ready_ = value; }
 
     void WndProc(plat::Message& message) override;
 

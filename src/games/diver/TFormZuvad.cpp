@@ -1,0 +1,411 @@
+#include "games/diver/TFormZuvad.h"
+
+#include <exception>
+
+#include "app/CDisplay.h"
+#include "app/Feedback.h"
+#include "app/Program.h"
+#include "content/CSlowa.h"
+#include "gfx/CBlad.h"
+#include "gfx/CTByteBitmap.h"
+#include "gfx/CTransBitmap.h"
+#include "gfx/CTransFont.h"
+#include "gfx/Resample.h"
+#include "gfx/controls/CPrzyciskW.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormMain.h"
+#include "platform/Application.h"
+#include "platform/Keys.h"
+
+namespace {
+
+constexpr int kBlankAtStart = 35;
+constexpr int kBlankBetweenStages = 49;
+constexpr int kNextStageAfter = 25;
+constexpr int kUncoverAfter = 35;
+constexpr int kRestartAfter = 24;
+constexpr int kHintMs = 3000;
+constexpr int kVerticalLineSpacing = 9;
+constexpr plat::Colour kNameColour = plat::MakeColour(146, 84, 26);
+
+}  // namespace
+
+TFormZuvad::TFormZuvad() try
+    : layout_(Display()),
+      clock_(plat::App().GetClock()),
+      session_(*this, [this] { actNowaGra.Execute(); }, [this] { return game_.Completed; }) {
+    const CDisplay& display = Display();
+    SetCaption("Gadulinki");
+    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    display.LoadBackground(background_, layout_.BackgroundPath);
+    clock_.SetPeriod(layout_.FramePeriodMs);
+    clientRect_ = ClientRect();
+    if (!PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+
+    actStop.Name = "actStop";
+    actStop.OnExecute = [this] { Stop(); };
+    actPomoc.Name = "actPomoc";
+    actPomoc.OnExecute = [this] { Help(); };
+    actNowaGra.Name = "actNowaGra";
+    actNowaGra.OnExecute = [this] { NewGame(); };
+
+    plat::Canvas& work = screenBuffer_.GetCanvas();
+    stopButton_ = std::make_unique<CPrzyciskW>(*this, "stop", GetCanvas(), work, &background_.GetCanvas(),
+                                               layout_.StopButton.X, layout_.StopButton.Y, &actStop);
+    helpButton_ = std::make_unique<CPrzyciskW>(*this, "pomoc", GetCanvas(), work, &background_.GetCanvas(),
+                                               layout_.HelpButton.X, layout_.HelpButton.Y, &actPomoc);
+    diver_ = std::make_unique<CZuvadGad>(screenBuffer_, background_, display);
+    diver_->MinY = layout_.DiverMinY;
+    diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
+    BuildPipes();
+    BindEvents();
+} catch (const CBlad&) {
+    throw;
+} catch (const std::exception&) {
+    throw CBlad(CBlad::kMissingResources);
+}
+
+TFormZuvad::~TFormZuvad() {
+    if (idleInstalled_ && plat::Application::Current()) plat::App().OnIdle = nullptr;
+}
+
+void TFormZuvad::BuildPipes() {
+    for (int i = 0; i < kPipes; ++i) {
+        pipes_[i] = std::make_unique<CZuvadRura>(screenBuffer_, background_, Display(), HasSlowa() ? &Slowa() : nullptr,
+                                                 layout_.PipeLeft[i], layout_.PipeTop, layout_.PipeHeight,
+                                                 layout_.RaftWidth, layout_.RaftHeight);
+        pipes_[i]->OnRiderLost = [this](CZuvadRura&) { RiderLost(); };
+    }
+}
+
+std::array<CZuvadRura*, TFormZuvad::kPipes> TFormZuvad::PipeList() const {
+    return {pipes_[0].get(), pipes_[1].get(), pipes_[2].get(), pipes_[3].get()};
+}
+
+void TFormZuvad::BindEvents() {
+    OnShow = [this] { FormShow(); };
+    OnPaint = [this] { FormPaint(); };
+    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    OnClose = [this](plat::CloseAction&) { FormClose(); };
+    OnKeyDown = [this](int& key, plat::ShiftState) { FormKeyDown(key); };
+    OnKeyUp = [this](int& key, plat::ShiftState) { FormKeyUp(key); };
+    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+    OnMouseDown = [this](plat::MouseButton button, plat::ShiftState, int x, int y) { FormMouseDown(button, x, y); };
+    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
+}
+
+void TFormZuvad::Prepare() { game_.Prepare(Slowa(), UstZuvad()); }
+
+bool TFormZuvad::HasEnoughWords() { return game_.HasEnoughWords(Slowa(), UstZuvad()); }
+
+// --- showing and closing -------------------------------------------------------------------
+
+void TFormZuvad::FormShow() {
+    plat::App().OnIdle = [this](bool& done) {
+        Frame();
+        done = false;
+    };
+    idleInstalled_ = true;
+    actNowaGra.Execute();
+}
+
+void TFormZuvad::FormClose() {
+    plat::App().OnIdle = nullptr;
+    idleInstalled_ = false;
+    for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
+    if (HasSlowa()) Slowa().ReleaseAll();
+}
+
+void TFormZuvad::FormPaint() { GetCanvas().CopyRect(clientRect_, screenBuffer_.GetCanvas(), clientRect_); }
+
+// --- the frame -------------------------------------------------------------------------------
+
+void TFormZuvad::Frame() {
+    clock_.Wait();
+    if (pendingAction_ != kNone && --pendingFrames_ <= 0) {
+        const int step = pendingAction_;
+        pendingAction_ = kNone;
+        RunStep(step);
+    }
+    diver_->RestoreBackground();
+    for (CZuvadRura* pipe : PipeList()) pipe->RestoreWindow();
+    for (CZuvadRura* pipe : PipeList()) pipe->Update();
+    if (!paused_ && !diver_->Riding && diver_->Steps <= 0) {
+        if (upHeld_)
+            diver_->MoveVertical(-kSteerStep);
+        else if (downHeld_)
+            diver_->MoveVertical(kSteerStep);
+    }
+    diver_->Step();
+    for (CZuvadRura* pipe : PipeList()) pipe->DrawRafts();
+    diver_->Draw();
+    plat::Canvas& window = GetCanvas();
+    for (CZuvadRura* pipe : PipeList()) pipe->PresentWindow(window);
+    diver_->Present(window);
+}
+
+void TFormZuvad::Schedule(int step, int frames) {
+    pendingAction_ = step;
+    pendingFrames_ = frames;
+}
+
+void TFormZuvad::RunStep(int step) {
+    switch (step) {
+        case kNextStage: NextStage(); break;
+        case kUncover: Uncover(); break;
+        case kRestart: Restart(); break;
+        default: break;
+    }
+}
+
+// --- a game and its stages -------------------------------------------------------------------
+
+void TFormZuvad::NewGame() {
+    if (Forms().Main) {
+        CTransBitmap& wait = Forms().Main->PleaseWait();
+        if (const plat::Bitmap* sprite = wait.Colour())
+            wait.DrawBlended(GetCanvas(), Width() / 2 - sprite->Width() / 2, Height() / 2 - sprite->Height() / 2, 255);
+    }
+    for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
+    Slowa().ResetPicked();
+    session_.Begin(UstZuvad());
+    for (CZuvadRura* pipe : PipeList()) pipe->Detach();
+    game_.BuildGame(Slowa(), UstZuvad().Poziom, UstZuvad().Pozycja);
+    game_.SetupStage(PipeList());
+    for (CZuvadRura* pipe : PipeList()) pipe->Blank(kBlankAtStart);
+
+    CZuvadGad& diver = *diver_;
+    diver.VX = diver.VY = 0;
+    diver.Steps = 0;
+    diver.OnArrive = nullptr;
+    diver.Riding = false;
+    diver.X = -diver.Width;
+    diver.Y = -diver.Height;
+    diver.Visible = false;
+    position_ = kLeftPlatform;
+    previousRaft_ = nullptr;
+    upHeld_ = downHeld_ = leftLatch_ = rightLatch_ = false;
+    paused_ = true;
+    Schedule(kUncover, kUncoverAfter);
+    PaintScreen();
+    Repaint();
+}
+
+void TFormZuvad::PaintScreen() {
+    screenBuffer_.GetCanvas().CopyRect(clientRect_, background_.GetCanvas(), clientRect_);
+    stopButton_->DrawNormal();
+    helpButton_->DrawNormal();
+    DrawLabels();
+}
+
+void TFormZuvad::DrawLabels() {
+    if (!game_.HasStage()) return;
+    CTransFont& font = SharedFont();
+    const plat::Rect all{0, 0, ClientWidth(), ClientHeight()};
+    for (int i = 0; i < kPipes; ++i) {
+        const std::string name = PhonemeName(game_.Record(i).Phoneme);
+        int x = layout_.NamePlace[i].X;
+        if (name.size() == 2) {
+            const CTransFont::CSign& d = font.GetSign(font.Map()['D']);
+            x -= ((d.Glyph ? d.Glyph->Width() : 0) + d.Before + d.After) / 2;
+        }
+        font.DrawText(screenBuffer_, plat::Rect{x, layout_.NamePlace[i].Y, all.Right, all.Bottom}, 255, kNameColour, name);
+    }
+    font.LineSpacing -= kVerticalLineSpacing;
+    const auto label = [&](plat::Point at, const char* text) {
+        font.DrawText(screenBuffer_, plat::Rect{at.X, at.Y, all.Right, all.Bottom}, 255, kNameColour, text);
+    };
+    // "\xC4" is the arrow of the font's character map.
+    if (game_.StageIndex == 0)
+        label(layout_.StartLabel, "S\nT\nA\nR\nT");
+    else
+        label(layout_.LeftArrow, "\xC4");
+    if (game_.IsLastStage())
+        label(layout_.EndLabel, "K\nO\nN\nI\nE\nC");
+    else
+        label(layout_.RightArrow, "\xC4");
+    font.LineSpacing += kVerticalLineSpacing;
+}
+
+void TFormZuvad::NextStage() {
+    Schedule(kUncover, kUncoverAfter);
+    for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
+    ++game_.StageIndex;
+    game_.SetupStage(PipeList());
+    PaintScreen();
+    plat::Canvas& window = GetCanvas();
+    for (const plat::Rect& area : layout_.LabelAreas) window.CopyRect(area, screenBuffer_.GetCanvas(), area);
+    clock_.Wait();
+}
+
+void TFormZuvad::Uncover() {
+    for (CZuvadRura* pipe : PipeList()) pipe->HighlightTimer = 0;
+    Schedule(kRestart, kRestartAfter);
+}
+
+void TFormZuvad::Restart() {
+    CZuvadGad& diver = *diver_;
+    diver.Visible = true;
+    position_ = kLeftPlatform;
+    diver.X = layout_.EntryX - diver.Width;
+    diver.Y = layout_.StartY;
+    const plat::Rect clip{layout_.EntryX, layout_.WholeSet.Top, layout_.WholeSet.Right, layout_.WholeSet.Bottom};
+    diver.StartMove(kWalkFrames, layout_.StartX, layout_.StartY, clip, [this](CZuvadGad&) { paused_ = false; });
+    paused_ = true;
+}
+
+void TFormZuvad::ExitWalk() {
+    const plat::Rect clip{layout_.WholeSet.Left, layout_.WholeSet.Top, layout_.GoneX, layout_.WholeSet.Bottom};
+    diver_->StartMove(kWalkFrames, layout_.GoneX + 1, layout_.EndY, clip, [this](CZuvadGad&) { StageDone(); });
+}
+
+void TFormZuvad::StageDone() {
+    paused_ = true;
+    diver_->Visible = false;
+    if (game_.IsLastStage()) {
+        game_.Completed = true;
+        StopAtGameEnd();
+        return;
+    }
+    for (CZuvadRura* pipe : PipeList()) pipe->Blank(kBlankBetweenStages);
+    Schedule(kNextStage, kNextStageAfter);
+}
+
+// The end arrives in the middle of a frame; the summary it shows runs frames of its own, so it is
+// shown from the message loop once this frame is over.
+void TFormZuvad::StopAtGameEnd() {
+    plat::App().Post([this, life = Life()] {
+        if (!life.expired() && Visible()) actStop.Execute();
+    });
+}
+
+void TFormZuvad::Help() {
+    session_.AddHint();
+    for (CZuvadRura* pipe : PipeList()) pipe->HighlightHint(kHintMs / clock_.Period());
+}
+
+void TFormZuvad::Stop() {
+    upHeld_ = downHeld_ = false;
+    session_.End();
+}
+
+// --- keys and mouse --------------------------------------------------------------------------
+
+void TFormZuvad::FormKeyDown(int& key) {
+    switch (key) {
+        case plat::VK_UP: upHeld_ = true; break;
+        case plat::VK_DOWN: downHeld_ = true; break;
+        case plat::VK_LEFT:
+            if (!leftLatch_) {
+                leftLatch_ = true;
+                Jump(-1);
+            }
+            break;
+        case plat::VK_RIGHT:
+            if (!rightLatch_) {
+                rightLatch_ = true;
+                Jump(+1);
+            }
+            break;
+        default: break;
+    }
+}
+
+void TFormZuvad::FormKeyUp(int& key) {
+    session_.NoteActivity();
+    switch (key) {
+        case plat::VK_UP: upHeld_ = false; break;
+        case plat::VK_DOWN: downHeld_ = false; break;
+        case plat::VK_LEFT: leftLatch_ = false; break;
+        case plat::VK_RIGHT: rightLatch_ = false; break;
+        default: break;
+    }
+}
+
+void TFormZuvad::FormKeyPress(char32_t& key) {
+    if (key != 27) return;
+    key = 0;
+    actStop.Execute();
+}
+
+void TFormZuvad::FormMouseDown(plat::MouseButton button, int x, int y) {
+    session_.NoteActivity();
+    if (button != plat::MouseButton::Right) return;
+    for (CZuvadRura* pipe : PipeList()) pipe->PlayWordAt(x, y);
+}
+
+// --- jumping ---------------------------------------------------------------------------------
+
+bool TFormZuvad::JumpBlocked() const {
+    if (paused_ || diver_->Steps > 0) return true;
+    return position_ >= 0 && position_ < kPipes && !pipes_[position_]->RiderSettled;
+}
+
+bool TFormZuvad::InControl() const { return !JumpBlocked(); }
+
+bool TFormZuvad::ExitReachable() const {
+    return position_ == kRightPlatform && layout_.EndY - DiverLayout::kExitAbove <= diver_->Y &&
+           diver_->Y <= layout_.EndY + DiverLayout::kExitBelow;
+}
+
+void TFormZuvad::Jump(int direction) {
+    if (JumpBlocked()) return;
+    if (direction < 0) {
+        if (position_ == kLeftPlatform) return;
+        if (position_ == 0) return JumpToPlatform(0, kLeftPlatform, layout_.StartX);
+    } else {
+        if (position_ == kRightPlatform) {
+            if (ExitReachable())
+                diver_->StartMove(kJumpFrames, layout_.ExitX, layout_.EndY, plat::Rect{}, [this](CZuvadGad&) { ExitWalk(); });
+            return;
+        }
+        if (position_ == kPipes - 1) return JumpToPlatform(kPipes - 1, kRightPlatform, layout_.EndX);
+    }
+    const int neighbour = position_ + direction;
+    CZuvadRura::STratwa* raft = pipes_[neighbour]->LandingRaft(*diver_);
+    if (!raft) return;
+    if (raft->Correct)
+        JumpOnto(neighbour, *raft);
+    else
+        JumpWrong(neighbour, *raft);
+}
+
+void TFormZuvad::JumpToPlatform(int pipe, int position, int x) {
+    pipes_[pipe]->Detach();
+    position_ = position;
+    diver_->StartMove(kJumpFrames, x, diver_->ClampedY(), layout_.PipeBand, nullptr);
+}
+
+void TFormZuvad::JumpOnto(int neighbour, CZuvadRura::STratwa& raft) {
+    if (position_ >= 0 && position_ < kPipes) pipes_[position_]->Detach();
+    position_ = neighbour;
+    pipes_[neighbour]->AttachTo(*diver_, &raft, pipes_[neighbour]->JumpFrames);
+    pipes_[neighbour]->PlayCurrentWord();
+    session_.AddCorrect();
+}
+
+void TFormZuvad::JumpWrong(int neighbour, CZuvadRura::STratwa& raft) {
+    const bool onPipe = position_ >= 0 && position_ < kPipes;
+    if (onPipe && pipes_[position_]->WillLoseRider(kSafeFrames)) return;
+    previousRaft_ = onPipe ? pipes_[position_]->Detach() : nullptr;
+    const plat::Point target = pipes_[neighbour]->LandingPoint(raft, kJumpFrames);
+    diver_->StartMoveHotspot(kJumpFrames, target.X, target.Y, layout_.PipeBand, [this](CZuvadGad&) { WrongLanding(); });
+    session_.AddWrong();
+}
+
+void TFormZuvad::WrongLanding() {
+    PlayFeedback(1, false);
+    CZuvadGad& diver = *diver_;
+    if (position_ == kLeftPlatform)
+        diver.StartMove(kReturnFrames, layout_.StartX, diver.ClampedY(), layout_.PipeBand, nullptr);
+    else if (position_ == kRightPlatform)
+        diver.StartMove(kReturnFrames, layout_.EndX, diver.ClampedY(), layout_.PipeBand, nullptr);
+    else
+        pipes_[position_]->AttachTo(diver, previousRaft_, kReturnFrames);
+}
+
+void TFormZuvad::RiderLost() {
+    paused_ = true;
+    session_.AddWrong();
+    diver_->OnArrive = [this](CZuvadGad&) { Restart(); };
+}

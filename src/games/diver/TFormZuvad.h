@@ -1,0 +1,121 @@
+// The full-screen window of the diver game: four pipes of drifting rafts between two platforms,
+// the diver steered with the arrow keys, stages planned by CNurGra. Its frame routine is the
+// application's idle handler while the form is shown, so the rafts keep moving under the summary.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "games/diver/CNurGra.h"
+#include "games/diver/CSynchLoop.h"
+#include "games/diver/CZuvadGad.h"
+#include "games/diver/CZuvadRura.h"
+#include "games/diver/DiverLayout.h"
+#include "menu/GameSession.h"
+#include "platform/Action.h"
+#include "platform/Bitmap.h"
+#include "platform/Form.h"
+
+class CPrzyciskW;
+
+class TFormZuvad : public plat::Form {
+public:
+    using CNurGra = ::CNurGra;
+    using SRuraWGrze = ::SRuraWGrze;
+
+    static constexpr int kPipes = CNurGra::kPipes;
+    static constexpr int kLeftPlatform = -1;
+    static constexpr int kRightPlatform = 4;
+    static constexpr int kJumpFrames = 10;
+    static constexpr int kReturnFrames = 6;
+    static constexpr int kWalkFrames = 20;
+    static constexpr int kSafeFrames = 16;
+    static constexpr int kSteerStep = 4;
+    enum PendingStep { kNone = 0, kNextStage = 1, kUncover = 2, kRestart = 3 };
+
+    // Reads the pictures of the run's graphics set; throws CBlad code 1 when that fails.
+    TFormZuvad();
+    ~TFormZuvad() override;
+
+    plat::Action actStop;
+    plat::Action actPomoc;
+    plat::Action actNowaGra;
+
+    // The menu's checks before it shows the game.
+    void Prepare();
+    bool HasEnoughWords();
+
+    // One frame of the game (the idle handler while the form is shown).
+    void Frame();
+
+    // The game's state, for the tests that play it.
+    const CNurGra& Game() const { return game_; }
+    CZuvadGad& Diver() const { return *diver_; }
+    CZuvadRura& Pipe(int i) const { return *pipes_[i]; }
+    int Position() const { return position_; }
+    bool Paused() const { return paused_; }
+    const DiverLayout& Layout() const { return layout_; }
+    int FramePeriod() const { return clock_.Period(); }
+    CPrzyciskW& HelpButton() const { return *helpButton_; }
+    CPrzyciskW& StopButton() const { return *stopButton_; }
+    // True while the diver can be steered and can jump.
+    bool InControl() const;
+    bool ExitReachable() const;
+
+private:
+    void BuildPipes();
+    void BindEvents();
+    void FormShow();
+    void FormClose();
+    void FormPaint();
+    void FormKeyDown(int& key);
+    void FormKeyUp(int& key);
+    void FormKeyPress(char32_t& key);
+    void FormMouseDown(plat::MouseButton button, int x, int y);
+
+    void NewGame();
+    void PaintScreen();
+    void DrawLabels();
+    void Help();
+    void Stop();
+    void StopAtGameEnd();
+
+    void Schedule(int step, int frames);
+    void RunStep(int step);
+    void NextStage();
+    void Uncover();
+    void Restart();
+
+    void Jump(int direction);
+    bool JumpBlocked() const;
+    void JumpToPlatform(int pipe, int position, int x);
+    void JumpOnto(int neighbour, CZuvadRura::STratwa& raft);
+    void JumpWrong(int neighbour, CZuvadRura::STratwa& raft);
+    void WrongLanding();
+    void RiderLost();
+    void ExitWalk();
+    void StageDone();
+
+    std::array<CZuvadRura*, kPipes> PipeList() const;
+
+    DiverLayout layout_;
+    plat::Rect clientRect_;
+    plat::Bitmap background_;
+    plat::Bitmap screenBuffer_;
+    std::unique_ptr<CPrzyciskW> stopButton_;
+    std::unique_ptr<CPrzyciskW> helpButton_;
+    CNurGra game_;
+    std::unique_ptr<CZuvadGad> diver_;
+    std::array<std::unique_ptr<CZuvadRura>, kPipes> pipes_;
+    CSynchLoop clock_;
+
+    int position_ = kLeftPlatform;
+    bool upHeld_ = false, downHeld_ = false;
+    bool leftLatch_ = false, rightLatch_ = false;
+    bool paused_ = false;
+    CZuvadRura::STratwa* previousRaft_ = nullptr;
+    int pendingAction_ = kNone;
+    int pendingFrames_ = 0;
+    bool idleInstalled_ = false;
+    GameSession session_;
+};

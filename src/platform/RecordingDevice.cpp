@@ -1,0 +1,226 @@
+#include "platform/RecordingDevice.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "platform/Application.h"
+#include "platform/WaveFile.h"
+
+namespace plat {
+
+namespace {
+
+void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void Put16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
+    out[at] = static_cast<uint8_t>(v);
+    out[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+size_t SamplesOfMs(int64_t ms) {
+    return ms <= 0 ? 0 : static_cast<size_t>(ms * RecordingDevice::kSampleRate / 1000);
+}
+
+}  // namespace
+
+std::vector<uint8_t> RecordingWaveHeader(uint32_t dataBytes) {
+    std::vector<uint8_t> h(46, 0);
+    std::memcpy(&h[0], "RIFF", 4);
+    Put32(h, 4, 38 + dataBytes);
+    std::memcpy(&h[8], "WAVEfmt ", 8);
+    Put32(h, 16, 18);
+    Put16(h, 20, 1);
+    Put16(h, 22, 1);
+    Put32(h, 24, RecordingDevice::kSampleRate);
+    Put32(h, 28, RecordingDevice::kSampleRate * 2);
+    Put16(h, 32, 2);
+    Put16(h, 34, 16);
+    Put16(h, 36, 0);
+    std::memcpy(&h[38], "data", 4);
+    Put32(h, 42, dataBytes);
+    return h;
+}
+
+std::string RecorderErrorText(int code) {
+    switch (code) {
+        case kRecorderOk: return "Brak błędu.";
+        case kRecorderNoDevice: return "Nie znaleziono urządzenia do nagrywania lub odtwarzania dźwięku.";
+        case kRecorderCannotOpen: return "Nie można otworzyć pliku nagrania.";
+        case kRecorderBadFormat: return "Plik nagrania nie jest dźwiękiem mono 16 bitów 22050 Hz.";
+        case kRecorderCannotSave: return "Nie można zapisać pliku nagrania (brak folderu, brak miejsca na dysku lub brak uprawnień).";
+        case kRecorderNotOpen: return "Żaden plik nagrania nie jest otwarty.";
+        case kRecorderDeviceFailed: return "Urządzenie dźwiękowe nie dało się uruchomić.";
+        default: return "Unknown error code";
+    }
+}
+
+RecordingDevice::RecordingDevice(Application& app) : app_(app) {}
+
+RecordingDevice::~RecordingDevice() { *alive_ = false; }
+
+bool RecordingDevice::SetError(int code) {
+    error_ = code;
+    return code == kRecorderOk;
+}
+
+bool RecordingDevice::Open(const std::string& path) {
+    Close();
+    WaveData wave;
+    if (!LoadWaveFile(path, wave)) return SetError(kRecorderCannotOpen);
+    if (wave.Channels != 1 || wave.BitsPerSample != 16 || wave.SampleRate != kSampleRate)
+        return SetError(kRecorderBadFormat);
+    std::vector<int16_t> samples(wave.Samples.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(wave.Samples[2 * i] | (wave.Samples[2 * i + 1] << 8));
+    {
+        std::lock_guard lock(mutex_);
+        sound_ = std::move(samples);
+        playPos_ = 0;
+    }
+    path_ = path;
+    open_ = true;
+    return SetError(kRecorderOk);
+}
+
+bool RecordingDevice::Record(int64_t fromMs, int64_t toMs) {
+    if (!open_) return SetError(kRecorderNotOpen);
+    Stop();
+    {
+        std::lock_guard lock(mutex_);
+        sound_.resize(std::min(sound_.size(), SamplesOfMs(fromMs)));
+        limit_ = toMs > 0 ? SamplesOfMs(toMs) : 0;
+        capturing_ = true;
+        endPosted_ = false;
+    }
+    if (!StartCapture()) {
+        std::lock_guard lock(mutex_);
+        capturing_ = false;
+        return SetError(error_ == kRecorderOk ? kRecorderNoDevice : error_);
+    }
+    return SetError(kRecorderOk);
+}
+
+void RecordingDevice::Stop() {
+    if (!open_) return;
+    StopCapture();
+    StopPlayback();
+    std::lock_guard lock(mutex_);
+    capturing_ = false;
+    playing_ = false;
+}
+
+bool RecordingDevice::Save() {
+    if (!open_) return SetError(kRecorderNotOpen);
+    std::vector<int16_t> copy;
+    {
+        std::lock_guard lock(mutex_);
+        copy = sound_;
+    }
+    std::vector<uint8_t> bytes = RecordingWaveHeader(static_cast<uint32_t>(copy.size() * 2));
+    bytes.reserve(bytes.size() + copy.size() * 2);
+    for (const int16_t s : copy) {
+        bytes.push_back(static_cast<uint8_t>(s & 0xFF));
+        bytes.push_back(static_cast<uint8_t>((static_cast<uint16_t>(s) >> 8) & 0xFF));
+    }
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    if (!out) return SetError(kRecorderCannotSave);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return SetError(out ? kRecorderOk : kRecorderCannotSave);
+}
+
+void RecordingDevice::SeekToStart() {
+    std::lock_guard lock(mutex_);
+    playPos_ = 0;
+}
+
+bool RecordingDevice::Play() {
+    if (!open_) return SetError(kRecorderNotOpen);
+    {
+        std::lock_guard lock(mutex_);
+        if (capturing_) return SetError(kRecorderDeviceFailed);
+        if (playPos_ >= sound_.size()) playPos_ = 0;
+        playing_ = true;
+        endPosted_ = false;
+    }
+    if (!StartPlayback()) {
+        std::lock_guard lock(mutex_);
+        playing_ = false;
+        return SetError(error_ == kRecorderOk ? kRecorderNoDevice : error_);
+    }
+    return SetError(kRecorderOk);
+}
+
+void RecordingDevice::Close() {
+    if (!open_) return;
+    Stop();
+    open_ = false;
+    std::lock_guard lock(mutex_);
+    sound_.clear();
+    playPos_ = 0;
+}
+
+RecorderMode RecordingDevice::Mode() {
+    if (!open_) return RecorderMode::NotOpen;
+    std::lock_guard lock(mutex_);
+    if (capturing_) return RecorderMode::Recording;
+    if (playing_) return RecorderMode::Playing;
+    return RecorderMode::Stopped;
+}
+
+int64_t RecordingDevice::LengthMs() {
+    std::lock_guard lock(mutex_);
+    return static_cast<int64_t>(sound_.size()) * 1000 / kSampleRate;
+}
+
+void RecordingDevice::AcceptCaptured(const int16_t* samples, size_t count) {
+    bool ended = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!capturing_) return;
+        size_t take = count;
+        if (limit_ > 0) take = std::min(count, limit_ > sound_.size() ? limit_ - sound_.size() : 0);
+        sound_.insert(sound_.end(), samples, samples + take);
+        if (limit_ > 0 && sound_.size() >= limit_) {
+            capturing_ = false;
+            ended = !endPosted_;
+            endPosted_ = true;
+        }
+    }
+    if (ended) PostNotify();
+}
+
+size_t RecordingDevice::TakePlayback(int16_t* out, size_t count) {
+    bool ended = false;
+    size_t n = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!playing_) return 0;
+        n = std::min(count, sound_.size() - std::min(playPos_, sound_.size()));
+        if (n > 0) std::memcpy(out, sound_.data() + playPos_, n * sizeof(int16_t));
+        playPos_ += n;
+        if (playPos_ >= sound_.size()) {
+            playing_ = false;
+            ended = !endPosted_;
+            endPosted_ = true;
+        }
+    }
+    if (ended) PostNotify();
+    return n;
+}
+
+// The audio thread must not touch the device's owner; the window thread runs the notification
+// later, and only while the device still exists.
+void RecordingDevice::PostNotify() {
+    std::weak_ptr<bool> alive = alive_;
+    app_.Post([this, alive] {
+        const auto life = alive.lock();
+        if (!life || !*life) return;
+        if (OnNotify) OnNotify();
+    });
+}
+
+}  // namespace plat

@@ -1,0 +1,15 @@
+#include "root/Recordings.h"
+
+#include <memory>
+
+#include "menu/TFormMain.h"
+#include "recording/CNagData.h"
+#include "recording/CNagrywanie.h"
+
+MenuRecordings MakeRecordings(TFormMain& menu, std::function<void()> done) {
+    auto recordings = std::make_unique<CNagData>();
+    recordings->BuildPanel(menu, menu.GetCanvas());
+    // One handler for both ends: the menu's stop.
+    auto recorder = std::make_unique<CNagrywanie>(done, done);
+    return MenuRecordings{std::move(recordings), std::move(recorder)};
+}
