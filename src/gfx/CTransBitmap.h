@@ -33,6 +33,8 @@ public:
 
     // Creates Composite if missing and makes it a white 24-bit bitmap of that size.
     plat::Bitmap* PrepareComposite(int width, int height);
+    // Frees Composite; the next Compose makes it again.
+    void ReleaseComposite() { composite_.reset(); }
 
     // Each may be null: Colour and Alpha until a sprite is loaded, Composite until composed.
     plat::Bitmap* Composite() { return composite_.get(); }

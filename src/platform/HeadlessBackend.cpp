@@ -17,9 +17,10 @@ bool HeadlessBackend::WaitForEvents(int /*timeoutMs*/, bool idleBusy) {
     return IdleScript ? IdleScript(idleBusy) : false;
 }
 
-void HeadlessBackend::Present(const Bitmap&, const std::vector<Rect>& changed) {
+void HeadlessBackend::Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     ++presentCount_;
     lastPresented_ = changed;
+    if (OnPresent) OnPresent(screen);
 }
 
 }  // namespace plat

@@ -38,6 +38,8 @@ public:
     bool HasPendingEvents() const { return !events_.empty(); }
     // Runs when the loop waits for input; returns false when it has nothing more to do.
     std::function<bool(bool idleBusy)> IdleScript;
+    // Sees every presented screen: what a wait inside a handler shows (a flash, a zoom).
+    std::function<void(const Bitmap& screen)> OnPresent;
 
     Cursor CurrentCursor() const { return cursor_; }
     const std::string& Title() const { return title_; }

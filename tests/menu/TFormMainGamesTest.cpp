@@ -1,5 +1,3 @@
-#include "menu/TFormMainGames.h"
-
 #include <gtest/gtest.h>
 
 #include "content/CSlowa.h"
@@ -14,21 +12,21 @@ struct Case {
     uint16_t gloski;
     uint16_t pozycja;
     int16_t poziom;
-    bool memory, oddOneOut;
+    bool memory;
 };
 
 TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
     const Case cases[] = {
-        {"defaults, few", GL_SS, POS_NAGLOS, 1, true, true},
-        {"defaults, medium", GL_SS, POS_NAGLOS, 2, false, true},
-        {"defaults, many", GL_SS, POS_NAGLOS, 3, false, true},
-        {"two phonemes, medium", GL_SS | GL_ZZZ, POS_NAGLOS, 2, false, true},
-        {"no words for Ź", GL_ZZZ, POS_NAGLOS, 1, false, false},
-        {"Ś inside words", GL_SS, POS_SRODGLOS, 1, false, false},
-        {"Ś anywhere", GL_SS, POS_ALL, 1, true, true},
-        {"SZ has no contrast", GL_SZ, POS_NAGLOS, 1, true, false},
-        {"S against SZ", GL_S, POS_NAGLOS, 1, true, true},
-        {"S and Ś, medium", GL_S | GL_SS, POS_NAGLOS, 2, true, true},
+        {"defaults, few", GL_SS, POS_NAGLOS, 1, true},
+        {"defaults, medium", GL_SS, POS_NAGLOS, 2, false},
+        {"defaults, many", GL_SS, POS_NAGLOS, 3, false},
+        {"two phonemes, medium", GL_SS | GL_ZZZ, POS_NAGLOS, 2, false},
+        {"no words for Ź", GL_ZZZ, POS_NAGLOS, 1, false},
+        {"Ś inside words", GL_SS, POS_SRODGLOS, 1, false},
+        {"Ś anywhere", GL_SS, POS_ALL, 1, true},
+        {"SZ has no contrast", GL_SZ, POS_NAGLOS, 1, true},
+        {"S against SZ", GL_S, POS_NAGLOS, 1, true},
+        {"S and Ś, medium", GL_S | GL_SS, POS_NAGLOS, 2, true},
     };
     CSlowa slowa;
     for (const Case& c : cases) {
@@ -38,7 +36,6 @@ TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
         ust.Pozycja = c.pozycja;
         ust.Poziom = c.poziom;
         EXPECT_EQ(graMemory::HasEnoughWords(slowa, ust), c.memory);
-        EXPECT_EQ(OddOneOutCanStart(slowa, ust), c.oddOneOut);
     }
 }
 

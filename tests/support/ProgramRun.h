@@ -48,6 +48,8 @@ public:
     HeadlessApp& App() { return app_; }
     const HeadlessApp& App() const { return app_; }
     const std::filesystem::path& ProgramDir() const { return programDir_; }
+    // The run's temporary folder, which holds the program folder.
+    const std::filesystem::path& TempPath() const { return temp_.Path(); }
     void Step(std::function<void()> step) { app_.Step(std::move(step)); }
     // Runs the program with the script; its exit code.
     int Run();

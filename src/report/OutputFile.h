@@ -1,0 +1,18 @@
+// Writes a finished text file in one piece: into a new file beside it first, then renamed over
+// the target, so that a failed write never leaves half a report or spoils an older one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// False with a message (in Polish) when the file cannot be written.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view content, std::string* error);
+
+// True when path names the file protected (the same file, or one that cannot be told apart),
+// so that an output never overwrites the statistics.
+bool IsSameFile(const std::filesystem::path& path, const std::filesystem::path& protectedFile);
+
+}  // namespace report

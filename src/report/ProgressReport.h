@@ -1,0 +1,20 @@
+// The two commands that read the statistics file without starting the game: the progress report
+// page and the spreadsheet export. Each prints what it did and returns the process's exit code.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+
+namespace report {
+
+inline constexpr const char* kDefaultReportName = "Raport postępów.html";
+
+// 0 when written (its path printed on out), 1 with a message on err when the statistics file is
+// missing or unreadable or the page cannot be written.
+int WriteProgressReport(const std::filesystem::path& statFile, const std::filesystem::path& page,
+                        int64_t nowUnixMs, std::ostream& out, std::ostream& err);
+int WriteStatCsv(const std::filesystem::path& statFile, const std::filesystem::path& csv, int64_t nowUnixMs,
+                 std::ostream& out, std::ostream& err);
+
+}  // namespace report

@@ -1,0 +1,20 @@
+// The progress report as one self-contained HTML page in Polish: summary per game, a chart per
+// game played, right answers by sound and position, and the latest games. No scripts, no links
+// out; it prints on A4.
+#pragma once
+
+#include <string>
+
+#include "report/ReportStats.h"
+#include "report/ReportText.h"
+
+namespace report {
+
+struct PageContext {
+    std::string StatFileName;  // the statistics file the figures come from, as shown to the reader
+    LocalTime Generated;       // when the page was made
+};
+
+std::string ReportHtml(const ReportData& data, const PageContext& context);
+
+}  // namespace report

@@ -1,0 +1,45 @@
+// Reads the statistics file back, read-only: the header and every whole 44-byte record after it.
+// The game writes the file; the progress report and the spreadsheet export only look at it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace report {
+
+// One game as the statistics file stores it.
+struct StatRecord {
+    int32_t IdGry = 0;
+    plat::SystemTime Poczatek;  // UTC
+    int16_t Poziom = 0;
+    uint16_t Gloski = 0;
+    uint16_t Pozycja = 0;
+    int32_t Czas = 0;  // seconds
+    uint16_t Ukonczona = 0;
+    int32_t Pomoc = 0;
+    int32_t Dobre = 0;
+    int32_t Zle = 0;
+};
+
+struct StatFileContents {
+    int32_t NrPliku = 0;
+    std::vector<StatRecord> Records;
+    // Bytes after the last whole record (a record cut short by a failed write), left out.
+    size_t TailBytes = 0;
+};
+
+enum class StatReadResult { Ok, Missing, Unreadable, TooShort };
+
+// The bytes of a whole file; false when they cannot hold the 20-byte header.
+bool ParseStatBytes(std::span<const uint8_t> bytes, StatFileContents& out);
+// Opens the file for reading only; never creates or changes it.
+StatReadResult ReadStatFile(const std::filesystem::path& path, StatFileContents& out);
+// The message for a failed read, in Polish, naming the file.
+std::string StatReadMessage(StatReadResult result, const std::filesystem::path& path);
+
+}  // namespace report

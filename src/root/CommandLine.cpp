@@ -1,0 +1,109 @@
+#include "root/CommandLine.h"
+
+#include "app/TFormOProgramie.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "report/ProgressReport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStatFileName = "prgst3.stt";
+
+void Help(std::ostream& out, const fs::path& programDir) {
+    out << "Użycie: mowiaki [OPCJE]\n"
+           "Mowiaki – gry logopedyczne dla dzieci: głoski S, Z, C, DZ – SZ, Ż, CZ, DŻ – Ś, Ź, Ć, DŹ.\n\n"
+           "Opcje:\n"
+           "  --window SZERxWYS     okno o podanym rozmiarze (np. --window 1024x768) zamiast pełnego ekranu\n"
+           "  z                     sprawdza pliki obrazków słów; braki zapisuje w \"Raport zasobów.txt\"\n"
+           "                        w bieżącym folderze\n"
+           "  --report [PLIK]       zapisuje raport postępów dziecka jako stronę HTML (domyślnie\n"
+           "                        \"" << report::kDefaultReportName << "\" w bieżącym folderze) i otwiera ją\n"
+           "  --no-open             z --report: zapisuje stronę, ale jej nie otwiera\n"
+           "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
+           "  --help, -h            ten opis\n"
+           "  --version             wersja programu\n\n"
+           "Pliki programu:\n"
+           "  dane (obrazki, dźwięki)  " << (programDir / "Data").string() << " i " << (programDir / "resource.pak").string() << "\n"
+           "  statystyki gier          " << (programDir / kStatFileName).string() << "\n"
+           "  nagrania głosu           " << (programDir / "Nagrane").string() << "\n"
+           "Raport postępów i arkusz tylko czytają plik statystyk; nie zmieniają go.\n";
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    const auto fail = [&line](std::string error) {
+        if (line.Error.empty()) line.Error = std::move(error);  // the first problem is the one told
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasNext = i + 1 < args.size();
+        if (a == "--help" || a == "-h") {
+            line.Help = true;
+        } else if (a == "--version") {
+            line.Version = true;
+        } else if (a == "--report") {
+            line.Report = true;
+            // The file is optional: a following option is not taken for it.
+            if (hasNext && !args[i + 1].empty() && args[i + 1].front() != '-') line.ReportFile = args[++i];
+        } else if (a.starts_with("--report=")) {
+            line.Report = true;
+            line.ReportFile = a.substr(9);
+            if (line.ReportFile.empty()) fail("opcja --report= wymaga nazwy pliku");
+        } else if (a == "--no-open") {
+            line.Open = false;
+        } else if (a == "--csv" || a.starts_with("--csv=")) {
+            if (a == "--csv" && hasNext) line.CsvFile = args[++i];
+            if (a != "--csv") line.CsvFile = a.substr(6);
+            if (line.CsvFile.empty()) fail("opcja --csv wymaga nazwy pliku");
+        } else if (a == "--window") {
+            if (!hasNext) fail("opcja --window wymaga wartości");
+            line.GameArgs.push_back(a);
+            if (hasNext) line.GameArgs.push_back(args[++i]);
+        } else if (a.starts_with("--window=") || a.empty() || a.front() != '-') {
+            line.GameArgs.push_back(a);  // "z" and whatever else the start-up reads
+        } else {
+            fail("nieznana opcja \"" + a + "\"");
+        }
+    }
+    if (!line.Open && !line.Report) fail("opcja --no-open działa tylko z --report");
+    return line;
+}
+
+std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err,
+                                  const CommandContext& context) {
+    const fs::path programDir = context.ProgramDir.empty() ? plat::Application::ProgramDir() : context.ProgramDir;
+    if (line.Help) {
+        Help(out, programDir);
+        return 0;
+    }
+    if (!line.Error.empty()) {
+        err << "mowiaki: " << line.Error << "\nSpróbuj: mowiaki --help\n";
+        return 2;
+    }
+    if (line.Version) {
+        out << TFormOProgramie::kVersion << "\n";
+        return 0;
+    }
+    if (!line.Report && line.CsvFile.empty()) return std::nullopt;
+
+    const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();
+    const fs::path statFile = programDir / kStatFileName;
+    if (!line.CsvFile.empty()) {
+        const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
+        if (code != 0) return code;
+    }
+    if (!line.Report) return 0;
+    const fs::path page = line.ReportFile.empty() ? fs::path(report::kDefaultReportName) : line.ReportFile;
+    const int code = report::WriteProgressReport(statFile, page, now, out, err);
+    if (code != 0 || !line.Open) return code;
+    std::error_code ec;
+    const std::string shown = fs::absolute(page, ec).string();
+    const bool opened = context.Open ? context.Open(shown) : plat::OpenWithDesktop(shown);
+    if (!opened) err << "mowiaki: nie udało się otworzyć strony; otwórz ją w przeglądarce: " << shown << "\n";
+    return 0;
+}

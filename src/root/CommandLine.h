@@ -1,0 +1,35 @@
+// The options the program answers on the command line without opening a window: help, version,
+// the progress report and the spreadsheet export. Everything else ("--window WxH", "z") goes on
+// to the game as before.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool Help = false;
+    bool Version = false;
+    bool Report = false;
+    std::filesystem::path ReportFile;  // empty: the default name in the current folder
+    bool Open = true;                  // open the page in the desktop's browser
+    std::filesystem::path CsvFile;     // empty: no export
+    std::vector<std::string> GameArgs;  // what the game itself reads
+    std::string Error;                  // a usage error, one line
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+struct CommandContext {
+    std::filesystem::path ProgramDir;  // empty: the executable's folder
+    std::function<bool(const std::string& path)> Open;  // empty: the desktop's default handler
+    std::function<int64_t()> NowUnixMs;                 // empty: the real clock
+};
+
+// Runs the options that need no window. nullopt: nothing of the kind was asked, start the game
+// with GameArgs. Otherwise the exit code: 0 done, 1 a failure (told on err), 2 a usage error.
+std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err,
+                                  const CommandContext& context = {});

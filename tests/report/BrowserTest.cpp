@@ -1,0 +1,140 @@
+// The progress report rendered by a real browser (headless chromium): the page and its picture
+// stay in <build>/screenshots/ for a person to look at.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "ReportFixtures.h"
+#include "report/ProgressReport.h"
+#include "content/Maski.h"
+#include "support/Paths.h"
+
+extern char** environ;
+
+namespace reporttest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kChromium = "/usr/bin/chromium";
+
+// Four weeks of all four games with a child slowly getting better, and one record out of range.
+std::vector<Game> FourWeeks() {
+    std::vector<Game> games;
+    const uint16_t sounds[] = {GL_SS, GL_ZZZ, GL_CC, GL_DZZZ};
+    for (int day = 1; day <= 28; ++day) {
+        if (day % 7 == 0) continue;  // a day off every week
+        for (int id = 1; id <= 4; ++id) {
+            const int count = 1 + (day + id) % 3;
+            for (int k = 0; k < count; ++k) {
+                const int right = 4 + day / 3 + (id + k) % 3;
+                const int wrong = std::max(0, 9 - day / 3 - (day + id + k) % 4);
+                games.push_back({id, 2026, 4, static_cast<uint16_t>(day), static_cast<uint16_t>(9 + k), 15,
+                                 static_cast<int16_t>(1 + k % 3), sounds[(day + k) % 4],
+                                 static_cast<uint16_t>(0x1000 << ((id + k) % 3)), 60 + 17 * day + 5 * k,
+                                 static_cast<uint16_t>((day + k) % 4 != 0), (day + k) % 3, right, wrong});
+            }
+        }
+    }
+    games.push_back({2, 1999, 1, 1, 9, 0, 1, GL_SS, POS_NAGLOS, 60, 1, 0, 1, 1});
+    return games;
+}
+
+// Waits for the child up to the limit; kills it after that. The exit code, or -1.
+int WaitFor(pid_t pid, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(100ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// Chromium headless with a new empty profile in the folder; its output goes to chromium.log there.
+int RunChromium(const fs::path& folder, const std::vector<std::string>& extra) {
+    static int runs = 0;
+    const fs::path profile = folder / ("profile" + std::to_string(++runs));
+    fs::create_directories(profile);
+    std::vector<std::string> args = {kChromium, "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                     "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                                     "--disable-sync", "--hide-scrollbars", "--user-data-dir=" + profile.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore = {"HOME=" + folder.string(), "TZ=UTC", "LANG=C.UTF-8"};
+    std::vector<char*> env;
+    for (std::string& e : envStore) env.push_back(e.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (folder / "chromium.log").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, kChromium, &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? WaitFor(pid, 90s) : -1;
+}
+
+uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
+    if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed: run scripts/setup";
+    TimeZone utc("UTC");
+    testsupport::TempDir temp;
+    WriteBytes(temp / "prgst3.stt", StatBytes(FourWeeks()));
+    const fs::path folder = testsupport::BuildDir() / "screenshots";
+    fs::create_directories(folder);
+    const fs::path page = folder / "progress-report.html", shot = folder / "progress-report.png";
+    fs::remove(shot);
+    std::ostringstream out, err;
+    ASSERT_EQ(report::WriteProgressReport(temp / "prgst3.stt", page, kNow, out, err), 0) << err.str();
+
+    const std::string shown = "file://" + page.string();
+    ASSERT_EQ(RunChromium(temp.Path(), {"--screenshot=" + shot.string(), "--window-size=1200,2000", shown}), 0)
+        << ReadText(temp / "chromium.log");
+
+    // A PNG of the window's size; a page of charts and tables is far from one blank colour, which
+    // would pack into a few kilobytes.
+    const std::vector<uint8_t> png = ReadBytes(shot);
+    ASSERT_GT(png.size(), 24u) << ReadText(temp / "chromium.log");
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    EXPECT_EQ(Be32(png, 16), 1200u);
+    EXPECT_EQ(Be32(png, 20), 2000u);
+    EXPECT_GT(png.size(), 60000u);
+
+    // Printed, it comes out on A4 pages (595 x 842 points).
+    const fs::path pdf = folder / "progress-report.pdf";
+    fs::remove(pdf);
+    ASSERT_EQ(RunChromium(temp.Path(), {"--print-to-pdf=" + pdf.string(), "--no-pdf-header-footer", shown}), 0)
+        << ReadText(temp / "chromium.log");
+    const std::string printed = ReadText(pdf);
+    EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
+    const size_t box = printed.find("/MediaBox [0 0 ");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream sizes(printed.substr(box + 15, 40));
+    double width = 0, height = 0;
+    sizes >> width >> height;
+    EXPECT_NEAR(width, 595, 1);
+    EXPECT_NEAR(height, 842, 1);
+}
+
+}  // namespace
+}  // namespace reporttest

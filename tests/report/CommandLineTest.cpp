@@ -1,0 +1,219 @@
+// The command line that answers without a window: help, version, usage errors, and the report
+// and spreadsheet commands as the program runs them. The last cases start the built program
+// itself with no display at all, which it would need for any window.
+#include "root/CommandLine.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "ReportFixtures.h"
+#include "report/ProgressReport.h"
+#include "support/Paths.h"
+
+extern char** environ;
+
+namespace reporttest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Answer {
+    std::optional<int> Code;
+    std::string Out, Err;
+};
+
+Answer Ask(const std::vector<std::string>& args, const CommandContext& context = {}) {
+    std::ostringstream out, err;
+    Answer a;
+    a.Code = RunCommandLine(ParseCommandLine(args), out, err, context);
+    a.Out = out.str();
+    a.Err = err.str();
+    return a;
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(CommandLine, HelpAndVersionPrintOnStandardOutputAndEndWithZero) {
+    for (const char* option : {"--help", "-h"}) {
+        CommandContext context;
+        context.ProgramDir = "/opt/mowiaki";
+        const Answer a = Ask({option}, context);
+        EXPECT_EQ(a.Code, 0) << option;
+        EXPECT_EQ(a.Err, "");
+        for (const char* says : {"--window", "--report", "--no-open", "--csv", "--version", "Raport postępów.html",
+                                 "/opt/mowiaki/prgst3.stt", "/opt/mowiaki/Data", "/opt/mowiaki/Nagrane",
+                                 "Raport zasobów.txt"})
+            EXPECT_NE(a.Out.find(says), std::string::npos) << option << " " << says;
+    }
+    const Answer v = Ask({"--version"});
+    EXPECT_EQ(v.Code, 0);
+    EXPECT_EQ(v.Out, "Mowiaki 1.0\n");
+    EXPECT_EQ(v.Err, "");
+    // Help wins over anything else on the line, a bad option too.
+    EXPECT_EQ(Ask({"--bogus", "--help"}).Code, 0);
+}
+
+TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--bogus"}, "nieznana opcja \"--bogus\""},
+        {{"-x", "--window", "800x600"}, "nieznana opcja \"-x\""},
+        {{"--csv"}, "opcja --csv wymaga nazwy pliku"},
+        {{"--csv="}, "opcja --csv wymaga nazwy pliku"},
+        {{"--report="}, "opcja --report= wymaga nazwy pliku"},
+        {{"--window"}, "opcja --window wymaga wartości"},
+        {{"--no-open"}, "opcja --no-open działa tylko z --report"},
+        {{"--version", "--nope"}, "nieznana opcja \"--nope\""},
+    };
+    for (const auto& c : cases) {
+        const Answer a = Ask(c.args);
+        EXPECT_EQ(a.Code, 2) << c.says;
+        EXPECT_EQ(a.Out, "");
+        EXPECT_EQ(a.Err, std::string("mowiaki: ") + c.says + "\nSpróbuj: mowiaki --help\n");
+        EXPECT_EQ(Lines(a.Err), 2u);
+    }
+}
+
+TEST(CommandLine, TheGameStartsAsBeforeWithItsOwnArguments) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> game;
+    } cases[] = {
+        {{}, {}},
+        {{"--window", "1024x768"}, {"--window", "1024x768"}},
+        {{"--window=800x600"}, {"--window=800x600"}},
+        {{"z"}, {"z"}},
+        {{"Z"}, {"Z"}},
+        {{"/z", "--window", "800x600"}, {"/z", "--window", "800x600"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.GameArgs, c.game);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine(line, out, err), std::nullopt);
+        EXPECT_EQ(out.str() + err.str(), "");
+    }
+}
+
+class ReportCommand : public ::testing::Test {
+protected:
+    TimeZone utc{"UTC"};
+    testsupport::TempDir program;
+    testsupport::TempDir work;
+    std::vector<std::string> opened;
+    fs::path startDir = fs::current_path();
+
+    ReportCommand() { fs::current_path(work.Path()); }
+    ~ReportCommand() override { fs::current_path(startDir); }
+
+    CommandContext Context() {
+        return {.ProgramDir = program.Path(),
+                .Open = [this](const std::string& path) {
+                    opened.push_back(path);
+                    return true;
+                },
+                .NowUnixMs = [] { return kNow; }};
+    }
+};
+
+TEST_F(ReportCommand, WritesThePageInTheStartFolderPrintsItsPathAndOpensIt) {
+    WriteBytes(program / "prgst3.stt", StatBytes(KnownGames()));
+    const Answer a = Ask({"--report"}, Context());
+    ASSERT_EQ(a.Code, 0) << a.Err;
+    const fs::path page = work / report::kDefaultReportName;
+    ASSERT_TRUE(fs::exists(page));
+    EXPECT_EQ(a.Out, page.string() + "\n");
+    EXPECT_EQ(opened, std::vector<std::string>{page.string()});
+    EXPECT_NE(PageText(ReadText(page)).find("Pary 3 7 min 5 s 73% 1,0 67%"), std::string::npos);
+}
+
+TEST_F(ReportCommand, NoOpenAndANamedFileAndTheSpreadsheetInOneGo) {
+    WriteBytes(program / "prgst3.stt", StatBytes(KnownGames()));
+    const Answer a = Ask({"--report", "postepy.html", "--no-open", "--csv=gry.csv"}, Context());
+    ASSERT_EQ(a.Code, 0) << a.Err;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(a.Out, (work / "gry.csv").string() + "\n" + (work / "postepy.html").string() + "\n");
+    EXPECT_TRUE(fs::exists(work / "postepy.html"));
+    EXPECT_NE(ReadText(work / "gry.csv").find("2026-03-03 11:00:00;Nurek;3;Ć;śródgłos;300;0;0;0;tak;"), std::string::npos);
+}
+
+TEST_F(ReportCommand, AMissingStatisticsFileEndsWithCodeOneAndOpensNothing) {
+    const Answer a = Ask({"--report"}, Context());
+    EXPECT_EQ(a.Code, 1);
+    EXPECT_EQ(a.Out, "");
+    EXPECT_NE(a.Err.find((program / "prgst3.stt").string()), std::string::npos) << a.Err;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(fs::exists(work / report::kDefaultReportName));
+}
+
+TEST_F(ReportCommand, APageThatCannotBeOpenedIsStillWrittenAndSaysWhereItIs) {
+    WriteBytes(program / "prgst3.stt", StatBytes({}));
+    CommandContext context = Context();
+    context.Open = [](const std::string&) { return false; };
+    const Answer a = Ask({"--report"}, context);
+    EXPECT_EQ(a.Code, 0);
+    EXPECT_NE(a.Err.find("otwórz ją w przeglądarce"), std::string::npos);
+    EXPECT_TRUE(fs::exists(work / report::kDefaultReportName));
+}
+
+// The built program started without any display: whatever tried to open a window would fail.
+struct ChildResult {
+    int Code = -1;
+    std::string Out, Err;
+};
+
+ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& folder) {
+    const fs::path program = testsupport::BuildDir() / "mowiaki";
+    const fs::path outFile = folder / "stdout.txt", errFile = folder / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> argStore{program.string()};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore{"ASAN_OPTIONS=detect_leaks=1", "SDL_VIDEODRIVER=x11", "HOME=" + folder.string()};
+    std::vector<char*> env;
+    for (std::string& e : envStore) env.push_back(e.data());
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    ChildResult result;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.Out = ReadText(outFile);
+    result.Err = ReadText(errFile);
+    return result;
+}
+
+TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
+    if (!fs::exists(testsupport::BuildDir() / "mowiaki")) GTEST_SKIP() << "the program is not built";
+    testsupport::TempDir dir;
+    const ChildResult help = RunProgram({"--help"}, dir.Path());
+    EXPECT_EQ(help.Code, 0) << help.Err;
+    EXPECT_NE(help.Out.find("--report"), std::string::npos);
+    const ChildResult version = RunProgram({"--version"}, dir.Path());
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "Mowiaki 1.0\n");
+    const ChildResult bad = RunProgram({"--frobnicate"}, dir.Path());
+    EXPECT_EQ(bad.Code, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err, "mowiaki: nieznana opcja \"--frobnicate\"\nSpróbuj: mowiaki --help\n");
+    // And without the options it does need the display it lacks here.
+    EXPECT_NE(RunProgram({"--window", "800x600"}, dir.Path()).Code, 0);
+}
+
+}  // namespace
+}  // namespace reporttest
