@@ -35,6 +35,9 @@ bool ParseBackendOptions(const std::vector<std::string>& args, BackendOptions& o
                 return false;
             }
             value = args[++i];
+        } else if (a == "--scale") {
+            out.Scale = true;
+            continue;
         } else if (a.rfind("--window=", 0) == 0) {
             value = a.substr(9);
         } else {
@@ -54,6 +57,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options, std::st
     SdlOptions sdl;
     sdl.Windowed = options.Windowed;
     sdl.WindowSize = options.WindowSize;
+    sdl.Scale = options.Scale;
     return SdlBackend::Create(sdl, error);
 }
 

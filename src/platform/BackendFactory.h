@@ -1,5 +1,6 @@
 // Chooses the backend from the command line: "--window WxH" gives a window of that size standing
-// for a screen of that size; otherwise the full desktop.
+// for a screen of that size; otherwise the full desktop. "--scale" draws the 1024x768 set scaled
+// up to the window instead of centred on black.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace plat {
 struct BackendOptions {
     bool Windowed = false;
     Size WindowSize;
+    bool Scale = false;
     std::vector<std::string> OtherArgs;  // the arguments that are not the backend's, in order
 };
 

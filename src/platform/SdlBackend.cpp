@@ -114,7 +114,14 @@ struct SdlBackend::Impl {
                 if (notches == 0) return;
                 ev.Type = InputEvent::Kind::Wheel;
                 ev.WheelDelta = notches * 120;
-                SDL_GetMouseState(&ev.X, &ev.Y);
+                // Unlike the mouse events, the state is in window pixels: map it onto the screen
+                // the program sees (they differ when the set is scaled up).
+                int wx = 0, wy = 0;
+                SDL_GetMouseState(&wx, &wy);
+                float lx = 0, ly = 0;
+                SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
+                ev.X = static_cast<int>(lx);
+                ev.Y = static_cast<int>(ly);
                 break;
             }
             case SDL_KEYDOWN:
@@ -185,6 +192,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     d.renderer = SDL_CreateRenderer(d.window, -1, 0);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) return fail("cannot create a renderer");
+    d.screen = ScreenFor(d.screen, options.Scale);
+    if (options.Scale) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The window stands for a screen of this size, whatever the desktop makes of it.
     SDL_RenderSetLogicalSize(d.renderer, d.screen.Width, d.screen.Height);
     d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING,
@@ -193,6 +202,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     d.audio = SdlAudioOutput::Open();
     SDL_StartTextInput();
     return backend;
+}
+
+Size SdlBackend::ScreenFor(Size window, bool scale) {
+    // The largest set the program draws; a smaller window gains nothing from scaling.
+    constexpr Size kBigSet{1024, 768};
+    if (!scale || window.Width < kBigSet.Width || window.Height < kBigSet.Height) return window;
+    return kBigSet;
 }
 
 SdlBackend::~SdlBackend() {

@@ -13,6 +13,10 @@ namespace plat {
 struct SdlOptions {
     bool Windowed = false;
     Size WindowSize;  // used when Windowed
+    // A window larger than the big picture set stands for a screen of exactly that set, which the
+    // renderer scales up smoothly with its aspect kept (black bars at the sides that are left)
+    // and whose input SDL maps back to the set's pixels.
+    bool Scale = false;
     std::string Title = "Mowiaki";
 };
 
@@ -33,6 +37,9 @@ public:
     void RaiseWindow() override;
     AudioOutput* Audio() override;
     std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override;
+
+    // The screen the program sees for a window of this size.
+    static Size ScreenFor(Size window, bool scale);
 
     // The size of the window's drawable area, for checks under a virtual display.
     Size WindowPixelSize() const;

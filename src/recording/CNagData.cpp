@@ -33,10 +33,10 @@ plat::Font RowFont() {
 
 }  // namespace
 
-CNagData::CNagData() {
+CNagData::CNagData(const std::filesystem::path& home) : folder_(home / kFolder), catalogue_(home / kCatalogue) {
     for (int i = 0; i < kSlots; ++i) records_[i] = NagRec{};
     std::error_code ec;
-    if (!std::filesystem::exists(kCatalogue, ec)) CreateCatalogueFile();
+    if (!std::filesystem::exists(catalogue_, ec)) CreateCatalogueFile();
     for (int i = 0; i < kSlots; ++i) {
         records_[i].number = static_cast<int16_t>(i);
         records_[i].date = shortdate::kNoDate;
@@ -72,18 +72,18 @@ std::string CNagData::CleanName(const std::string& typed) {
 
 bool CNagData::CreateCatalogueFile() {
     std::error_code ec;
-    std::filesystem::create_directories(kFolder, ec);
+    std::filesystem::create_directories(folder_, ec);
     CIniText ini;
     for (int slot = 0; slot < kSlots; ++slot) {
         ini.Write(SectionOf(slot), "Plik", "");
         ini.Write(SectionOf(slot), "Nazwa", "");
         ini.Write(SectionOf(slot), "Data", shortdate::Format(shortdate::kNoDate));
     }
-    return ini.Save(kCatalogue);
+    return ini.Save(catalogue_.string());
 }
 
 void CNagData::LoadCatalogue() {
-    file_.Load(kCatalogue);
+    file_.Load(catalogue_.string());
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string section = SectionOf(slot);
         if (!file_.HasSection(section)) break;
@@ -181,7 +181,7 @@ std::string CNagData::RowPath(int row) const {
     if (row < 0 || row >= kRows) return {};
     const std::string& file = records_[first_ + row].file;
     if (!IsPlainFileName(file)) return {};
-    return std::string(kFolder) + "/" + file + ".wav";
+    return (folder_ / (file + ".wav")).string();
 }
 
 bool CNagData::PrepareRecording(int row) {
@@ -196,7 +196,7 @@ bool CNagData::PrepareRecording(int row) {
     file_.Write(section, "Plik", rec.file);
     file_.Write(section, "Data", shortdate::Format(rec.date));
     if (rows_[row].dateText) rows_[row].dateText->SetCaption(DateTextOf(rec.date));
-    return file_.Save(kCatalogue);
+    return file_.Save(catalogue_.string());
 }
 
 void CNagData::ShowRows() {

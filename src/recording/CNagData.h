@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,8 @@ public:
     };
 
     // Creates the folder and the file with 30 empty slots when the file is missing, then reads
-    // it.
-    CNagData();
+    // it. The Nagrane folder lies in home (empty: the current folder).
+    explicit CNagData(const std::filesystem::path& home = {});
     ~CNagData() override;
     CNagData(const CNagData&) = delete;
     CNagData& operator=(const CNagData&) = delete;
@@ -74,6 +75,8 @@ public:
     plat::Label& DateText(int row) { return *rows_.at(row).dateText; }
 
 private:
+    std::filesystem::path folder_;
+    std::filesystem::path catalogue_;
     struct SRow {
         std::unique_ptr<plat::Label> numberLabel;
         std::unique_ptr<CCheckBut> tickBox;

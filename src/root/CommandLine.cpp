@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "report/ProgressReport.h"
+#include "root/FileLocations.h"
 
 namespace {
 
@@ -13,10 +14,12 @@ namespace fs = std::filesystem;
 constexpr const char* kStatFileName = "prgst3.stt";
 
 void Help(std::ostream& out, const fs::path& programDir) {
+    const FileLocations where = LocateFiles(programDir);
     out << "Użycie: mowiaki [OPCJE]\n"
            "Mowiaki – gry logopedyczne dla dzieci: głoski S, Z, C, DZ – SZ, Ż, CZ, DŻ – Ś, Ź, Ć, DŹ.\n\n"
            "Opcje:\n"
            "  --window SZERxWYS     okno o podanym rozmiarze (np. --window 1024x768) zamiast pełnego ekranu\n"
+           "  --scale               na dużym ekranie powiększa obraz 1024x768 do pełnego ekranu (z zachowaniem proporcji)\n"
            "  z                     sprawdza pliki obrazków słów; braki zapisuje w \"Raport zasobów.txt\"\n"
            "                        w bieżącym folderze\n"
            "  --report [PLIK]       zapisuje raport postępów dziecka jako stronę HTML (domyślnie\n"
@@ -26,9 +29,12 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --help, -h            ten opis\n"
            "  --version             wersja programu\n\n"
            "Pliki programu:\n"
-           "  dane (obrazki, dźwięki)  " << (programDir / "Data").string() << " i " << (programDir / "resource.pak").string() << "\n"
-           "  statystyki gier          " << (programDir / kStatFileName).string() << "\n"
-           "  nagrania głosu           " << (programDir / "Nagrane").string() << "\n"
+           "  dane (obrazki, dźwięki)  " << (where.DataDir / "Data").string() << " i " << (where.DataDir / "resource.pak").string() << "\n"
+           "  statystyki gier          " << (where.UserDir / kStatFileName).string() << "\n"
+           "  nagrania głosu           " << (where.UserDir / "Nagrane").string() << "\n"
+           "Dane leżą obok programu albo w <prefiks>/share/mowiaki. Statystyki i nagrania zostają obok\n"
+           "programu, gdy leżą tam dane i folder jest zapisywalny; inaczej trafiają do\n"
+           "$XDG_DATA_HOME/mowiaki (domyślnie ~/.local/share/mowiaki).\n"
            "Raport postępów i arkusz tylko czytają plik statystyk; nie zmieniają go.\n";
 }
 
@@ -54,6 +60,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.Report = true;
             line.ReportFile = a.substr(9);
             if (line.ReportFile.empty()) fail("opcja --report= wymaga nazwy pliku");
+        } else if (a == "--scale") {
+            line.GameArgs.push_back(a);
         } else if (a == "--no-open") {
             line.Open = false;
         } else if (a == "--csv" || a.starts_with("--csv=")) {
@@ -92,7 +100,8 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     if (!line.Report && line.CsvFile.empty()) return std::nullopt;
 
     const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();
-    const fs::path statFile = programDir / kStatFileName;
+    // The same file start-up writes: beside the program or in the user's XDG data folder.
+    const fs::path statFile = LocateFiles(programDir).UserDir / kStatFileName;
     if (!line.CsvFile.empty()) {
         const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
         if (code != 0) return code;

@@ -5,9 +5,10 @@
 #include "menu/TFormMain.h"
 #include "recording/CNagData.h"
 #include "recording/CNagrywanie.h"
+#include "root/FileLocations.h"
 
 MenuRecordings MakeRecordings(TFormMain& menu, std::function<void()> done) {
-    auto recordings = std::make_unique<CNagData>();
+    auto recordings = std::make_unique<CNagData>(UserFilesDir());
     recordings->BuildPanel(menu, menu.GetCanvas());
     // One handler for both ends: the menu's stop.
     auto recorder = std::make_unique<CNagrywanie>(done, done);

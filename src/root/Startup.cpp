@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "root/ApplicationForms.h"
+#include "root/FileLocations.h"
 #include "root/GameTable.h"
 #include "root/ProgramReset.h"
 
@@ -93,10 +94,14 @@ void PrepareResources(const fs::path& programDir) {
 }
 
 // Steps 15 to 18; whatever they throw goes to handler B.
-void RunApplication(plat::Application& app, const StartupOptions& options) {
+void RunApplication(plat::Application& app, const StartupOptions& options, const fs::path& userDir) {
     CreateSlowa();
     Games().Set(GameTable());
-    SetStatRec(std::make_unique<CStatRec>(kStatisticsFile));
+    // A folder that cannot be made leaves the statistics file uncreatable, which CStatRec reports.
+    std::string error;
+    if (!MakeUserDir(userDir, &error)) std::fprintf(stderr, "mowiaki: cannot make the folder of your files: %s\n", error.c_str());
+    SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, userDir));
+    SetUserFilesDir(userDir);
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)
         options.CreateForms();
@@ -115,6 +120,7 @@ void RestoreDirectory(const fs::path& dir) {
 
 // Step 19, and what the end of the process does to the objects that live until then.
 void Shutdown(const fs::path& startDir) {
+    SetUserFilesDir({});
     DestroyStatRec();
     DestroySlowa();
     DestroySplashScreen();
@@ -125,11 +131,12 @@ void Shutdown(const fs::path& startDir) {
 
 int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, const StartupOptions& options) {
     const fs::path programDir = options.ProgramDir.empty() ? plat::Application::ProgramDir() : options.ProgramDir;
+    const FileLocations where = LocateFiles(programDir);
 
     SeedGenerators(app.GetClock());
     if (IsReportMode(args)) {
         try {
-            RunResourceReport(programDir, CurrentDirOr(programDir));
+            RunResourceReport(where.DataDir, CurrentDirOr(programDir));
         } catch (...) {
             ShowFailure(std::current_exception());
         }
@@ -148,7 +155,7 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
     fs::path startDir;
     try {
         startDir = fs::current_path();
-        PrepareResources(programDir);
+        PrepareResources(where.DataDir);
     } catch (...) {
         ShowFailure(std::current_exception());
         RestoreDirectory(startDir);
@@ -157,7 +164,7 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
     }
 
     try {
-        RunApplication(app, options);
+        RunApplication(app, options, where.UserDir);
     } catch (...) {
         ShowFailure(std::current_exception());
     }

@@ -15,7 +15,8 @@ class Backend;
 }
 
 struct StartupOptions {
-    // The program's folder, where Data and resource.pak lie; empty: the executable's folder.
+    // The executable's folder (empty: this process's); the data pack lies in it or in
+    // <prefix>/share/mowiaki, the user's files in it or in the XDG data folder (root/FileLocations.h).
     std::filesystem::path ProgramDir;
     // The single-instance lock: its name and the folder it lies in (empty: the user's runtime
     // folder).

@@ -54,6 +54,29 @@ TEST(BackendOptions, WindowSizeIsParsedAndOtherArgumentsKept) {
     }
 }
 
+TEST(BackendOptions, ScaleFillsOnlyWindowsLargerThanTheBigSet) {
+    plat::BackendOptions o;
+    std::string error;
+    ASSERT_TRUE(plat::ParseBackendOptions({"--scale", "--window", "1920x1080", "z"}, o, &error)) << error;
+    EXPECT_TRUE(o.Scale);
+    EXPECT_EQ(o.WindowSize, (plat::Size{1920, 1080}));
+    EXPECT_EQ(o.OtherArgs, std::vector<std::string>{"z"});
+    ASSERT_TRUE(plat::ParseBackendOptions({"--window", "1920x1080"}, o, &error));
+    EXPECT_FALSE(o.Scale);
+
+    struct Case {
+        plat::Size window;
+        bool scale;
+        plat::Size screen;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, true, {1024, 768}},  {{1920, 1080}, false, {1920, 1080}}, {{1024, 768}, true, {1024, 768}},
+        {{1280, 700}, true, {1280, 700}},   {{800, 600}, true, {800, 600}},      {{3840, 2160}, true, {1024, 768}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::SdlBackend::ScreenFor(c.window, c.scale), c.screen) << c.window.Width << "x" << c.window.Height;
+}
+
 TEST(Desktop, StartsTheOpenerWithoutAShellAndRefusesOptionLikeAddresses) {
     EXPECT_TRUE(plat::OpenWithDesktop("https://example.org/?a=1&b=$(touch /tmp/x)", "true"));
     EXPECT_FALSE(plat::OpenWithDesktop("--help", "true"));

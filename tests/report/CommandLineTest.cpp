@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "ReportFixtures.h"
@@ -39,17 +40,41 @@ Answer Ask(const std::vector<std::string>& args, const CommandContext& context =
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST(CommandLine, HelpAndVersionPrintOnStandardOutputAndEndWithZero) {
-    for (const char* option : {"--help", "-h"}) {
-        CommandContext context;
-        context.ProgramDir = "/opt/mowiaki";
-        const Answer a = Ask({option}, context);
-        EXPECT_EQ(a.Code, 0) << option;
-        EXPECT_EQ(a.Err, "");
-        for (const char* says : {"--window", "--report", "--no-open", "--csv", "--version", "Raport postępów.html",
-                                 "/opt/mowiaki/prgst3.stt", "/opt/mowiaki/Data", "/opt/mowiaki/Nagrane",
-                                 "Raport zasobów.txt"})
-            EXPECT_NE(a.Out.find(says), std::string::npos) << option << " " << says;
-    }
+    // A copied folder keeps everything together; an installed program reads <prefix>/share and
+    // keeps the user's files in the XDG data folder.
+    testsupport::TempDir temp;
+    fs::create_directories(temp / "copy/Data");
+    fs::create_directories(temp / "prefix/bin");
+    fs::create_directories(temp / "prefix/share/mowiaki/Data");
+    const std::string xdg = (temp / "xdg").string();
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keptXdg = oldXdg ? oldXdg : "";
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    const struct {
+        fs::path program;
+        fs::path data;
+        fs::path user;
+    } places[] = {{temp / "copy", temp / "copy", temp / "copy"},
+                  {temp / "prefix/bin", temp / "prefix/share/mowiaki", temp / "xdg/mowiaki"}};
+    for (const auto& place : places)
+        for (const char* option : {"--help", "-h"}) {
+            CommandContext context;
+            context.ProgramDir = place.program;
+            const Answer a = Ask({option}, context);
+            EXPECT_EQ(a.Code, 0) << option;
+            EXPECT_EQ(a.Err, "");
+            for (const std::string& says :
+                 {std::string("--window"), std::string("--scale"), std::string("--report"), std::string("--no-open"),
+                  std::string("--csv"), std::string("--version"), std::string("Raport postępów.html"),
+                  (place.user / "prgst3.stt").string(), (place.data / "Data").string(),
+                  (place.user / "Nagrane").string(), std::string("Raport zasobów.txt"),
+                  std::string("~/.local/share/mowiaki")})
+                EXPECT_NE(a.Out.find(says), std::string::npos) << option << " " << says;
+        }
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
     const Answer v = Ask({"--version"});
     EXPECT_EQ(v.Code, 0);
     EXPECT_EQ(v.Out, "Mowiaki 1.0\n");

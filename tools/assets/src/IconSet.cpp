@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Fmt.h"
 #include "SvgRenderer.h"
 
 namespace assets {
@@ -37,6 +38,13 @@ const IconSet::Icon& IconSet::Find(const std::string& name) const {
 std::string IconSet::Document(const std::string& name) const {
     const Icon& icon = Find(name);
     return SvgDocument(icon.Width, icon.Height, icon.Body);
+}
+
+std::string IconSet::Placed(const std::string& name, double x, double y, double width, double height) const {
+    const Icon& icon = Find(name);
+    return Fmt("<svg x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" viewBox=\"0 0 %g %g\">", x, y, width, height,
+               icon.Width, icon.Height) +
+           icon.Body + "</svg>";
 }
 
 void IconSet::Draw(cairo_t* cr, const std::string& name, double x, double y, double width,

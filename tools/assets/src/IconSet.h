@@ -17,6 +17,8 @@ public:
     bool Has(const std::string& name) const { return icons_.count(name) != 0; }
     // The icon as a whole SVG document. Throws when the name is not in the set.
     std::string Document(const std::string& name) const;
+    // The icon as an SVG element placed in the rectangle of an enclosing document.
+    std::string Placed(const std::string& name, double x, double y, double width, double height) const;
     // Draws the icon fitted into the rectangle.
     void Draw(cairo_t* cr, const std::string& name, double x, double y, double width, double height) const;
 

@@ -4,6 +4,7 @@
 //   mowiaki-assets build --out DIR --icons icons.json --font-comic F --font-heading F
 //                        --espeak PROGRAM [--licence NAME=FILE]...
 //   mowiaki-assets list-pack [resource.pak]
+//   mowiaki-assets app-icon --icons icons.json --out DIR
 #include <unistd.h>
 
 #include <chrono>
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Generator.h"
+#include "IconSet.h"
 #include "gfx/ResourcePack.h"
 
 namespace {
@@ -21,7 +24,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: mowiaki-assets build --out DIR --icons FILE --font-comic FILE --font-heading FILE"
                  " --espeak PROGRAM [--licence NAME=FILE]...\n"
-                 "       mowiaki-assets list-pack [PACK]\n";
+                 "       mowiaki-assets list-pack [PACK]\n"
+                 "       mowiaki-assets app-icon --icons FILE --out DIR\n";
     return 2;
 }
 
@@ -39,6 +43,12 @@ int ListPack(const std::vector<std::string>& args) {
         return 1;
     }
     for (const std::string& name : names) std::cout << name << "\n";
+    return 0;
+}
+
+int AppIcon(const std::vector<std::string>& args) {
+    if (args.size() != 4 || args[0] != "--icons" || args[2] != "--out") return Usage();
+    assets::WriteAppIcons(assets::IconSet(args[1]), args[3]);
     return 0;
 }
 
@@ -81,6 +91,7 @@ int main(int argc, char** argv) {
     try {
         if (command == "build") return Build(args);
         if (command == "list-pack") return ListPack(args);
+        if (command == "app-icon") return AppIcon(args);
     } catch (const std::exception& e) {
         std::cerr << "mowiaki-assets: " << e.what() << "\n";
         return 1;

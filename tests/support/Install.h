@@ -1,0 +1,27 @@
+// Installs the built game (cmake --install) into a prefix of a test's own, and runs the shell
+// commands the install tests check it with.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+struct CommandResult {
+    int ExitCode = -1;
+    std::string Output;  // stdout and stderr together
+};
+
+// Runs the command through the shell; the exit code is -1 when it did not end normally.
+CommandResult RunCommand(const std::string& command);
+std::string Quoted(const std::filesystem::path& path);
+
+// True when the built game has everything its install takes: the program, the pack and the icons.
+bool GameReadyToInstall();
+// cmake --install of the built game into the prefix.
+CommandResult InstallGame(const std::filesystem::path& prefix);
+
+// Takes the write bits off (read-only) or gives them back to the owner, over the whole tree.
+void SetTreeWritable(const std::filesystem::path& root, bool writable);
+
+}  // namespace testsupport
