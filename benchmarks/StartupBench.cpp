@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchProgram.h"
 #include "app/Program.h"
 #include "gfx/Jpeg.h"
 #include "menu/TFormMain.h"
@@ -29,6 +30,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using benchprogram::GamePack;
+using benchprogram::PackBuilt;
+using benchprogram::ProgramFolder;
 using Clock = std::chrono::steady_clock;
 
 // The CPU time of this thread: what the program itself spends, whatever else the machine runs.
@@ -43,50 +47,12 @@ struct Span {
     double cpu = 0;
 };
 
-fs::path GamePack() {
-    if (const char* dir = std::getenv("MOWIAKI_GAME_DIR")) return dir;
-    return plat::Application::ProgramDir().parent_path() / "build";
-}
-
-bool PackBuilt(const fs::path& game) {
-    return fs::exists(game / "resource.pak") && fs::exists(game / "Data/Intf/Spec/R2_Tm1.xji");
-}
-
-// A program folder of its own (the statistics file and the instance lock land there), with the
-// pack's Data and picture pack linked in; removed at the end.
-class ProgramFolder {
-public:
-    explicit ProgramFolder(const fs::path& game) {
-        std::string pattern = (fs::temp_directory_path() / "mowiaki-startup-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        root_ = pattern;
-        fs::create_directories(root_ / "program");
-        fs::create_directories(root_ / "instance");
-        fs::create_directory_symlink(fs::canonical(game / "Data"), root_ / "program/Data");
-        fs::create_symlink(fs::canonical(game / "resource.pak"), root_ / "program/resource.pak");
-    }
-    ~ProgramFolder() {
-        std::error_code ec;
-        if (!root_.empty()) fs::remove_all(root_, ec);
-    }
-    bool Ready() const { return !root_.empty(); }
-    StartupOptions Options() const {
-        StartupOptions options;
-        options.ProgramDir = root_ / "program";
-        options.InstanceDir = root_ / "instance";
-        return options;
-    }
-
-private:
-    fs::path root_;
-};
-
 // Ends the run at the first present that shows the painted main menu, and notes when it came.
 class FirstMenuBackend : public plat::HeadlessBackend {
 public:
     using HeadlessBackend::HeadlessBackend;
-    void Present(const plat::Bitmap& screen) override {
-        HeadlessBackend::Present(screen);
+    void Present(const plat::Bitmap& screen, const std::vector<plat::Rect>& changed) override {
+        HeadlessBackend::Present(screen, changed);
         if (menuAt_ || !Forms().Main || !Forms().Main->Visible()) return;
         menuAt_ = Span{std::chrono::duration<double>(Clock::now().time_since_epoch()).count(), CpuSeconds()};
         plat::App().Terminate();

@@ -26,6 +26,7 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     screen_->GetCanvas().BrushColour = kBlack;
     screen_->GetCanvas().FillRect(Rect{0, 0, screen_->Width(), screen_->Height()});
     windows_ = std::make_unique<WindowManager>();
+    windows_->Damage(Rect{0, 0, screen_->Width(), screen_->Height()});
     input_ = std::make_unique<InputRouter>(*this);
     sound_ = std::make_unique<SoundPlayer>(*this);
     TimerQueue::RestartAll();
@@ -93,7 +94,7 @@ void Application::DispatchInput(const InputEvent& event) {
             Terminate();
             break;
         case InputEvent::Kind::Expose:
-            Present();
+            PresentChanges(true);
             break;
         default:
             input_->Dispatch(event);
@@ -151,14 +152,17 @@ void Application::Idle() {
     int timeout = -1;
     const int64_t due = TimerQueue::NextDueMs();
     if (due >= 0) timeout = static_cast<int>(std::clamp<int64_t>(due - GetClock().NowMs(), 0, 1 << 30));
-    if (!pollers_.empty()) timeout = timeout < 0 ? 100 : std::min(timeout, 100);
     if (!backend_->WaitForEvents(timeout, !done)) Terminate();
 }
 
 void Application::Post(std::function<void()> call) {
     if (!call) return;
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(call));
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.push_back(std::move(call));
+    }
+    // A post from another thread (the recorder's audio thread) must end the loop's wait.
+    Wake();
 }
 
 std::function<void()> Application::TakePosted() {
@@ -209,9 +213,12 @@ void Application::Sleep(int ms) {
     GetClock().Sleep(ms);
 }
 
-void Application::Present() {
-    windows_->Compose(*screen_);
-    backend_->Present(*screen_);
+void Application::Present() { PresentChanges(false); }
+
+void Application::PresentChanges(bool wholeScreen) {
+    std::vector<Rect> changed = windows_->Compose(*screen_);
+    if (wholeScreen) changed.assign(1, Rect{0, 0, screen_->Width(), screen_->Height()});
+    if (!changed.empty()) backend_->Present(*screen_, changed);
 }
 
 void Application::SetScreenCursor(Cursor cursor) {

@@ -81,7 +81,10 @@ public:
     // Queues a call to run from the message loop, like a posted window message. Safe from any
     // thread (an audio thread posts the recorder's end notifications).
     void Post(std::function<void()> call);
+    // Ends the loop's wait for input so that it looks at its work again; safe from any thread.
+    void Wake() { backend_->Wake(); }
     // Something polled from the loop on every turn (such as a listening socket); returns an id.
+    // The loop does not wake up for it: whatever it watches must Wake the loop when it stirs.
     int AddPoller(std::function<void()> poll);
     void RemovePoller(int id);
 
@@ -95,7 +98,8 @@ public:
 
     // Presents the screen, then sleeps on the clock: what a handler drew so far is seen.
     void Sleep(int ms);
-    // Composes the visible forms into the screen and hands it to the backend.
+    // Composes what changed on the visible forms into the screen and hands those parts to the
+    // backend; does nothing when nothing changed.
     void Present();
     const Bitmap& Screen() const { return *screen_; }
     Size ScreenSize() const { return backend_->ScreenSize(); }
@@ -137,6 +141,7 @@ private:
     std::function<void()> TakePosted();
     void RunPollers();
     void UpdateCursor();
+    void PresentChanges(bool wholeScreen);
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Bitmap> screen_;

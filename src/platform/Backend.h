@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Clock.h"
@@ -65,7 +66,11 @@ public:
     // Returns false when every message loop must end (the headless script is exhausted).
     virtual bool WaitForEvents(int timeoutMs, bool idleBusy) = 0;
 
-    virtual void Present(const Bitmap& screen) = 0;
+    // Shows the screen; only the changed rectangles (screen coordinates) differ from what the
+    // last present showed.
+    virtual void Present(const Bitmap& screen, const std::vector<Rect>& changed) = 0;
+    // Ends a WaitForEvents in progress; safe to call from any thread.
+    virtual void Wake() {}
     virtual void SetCursor(Cursor cursor) = 0;
     virtual void SetTitle(const std::string& utf8) = 0;
     // Brings the program's window to the front of the desktop.

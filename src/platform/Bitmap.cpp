@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Canvas.h"
+#include "platform/DamageList.h"
 
 namespace plat {
 
@@ -53,6 +54,7 @@ void Bitmap::Assign(const Bitmap& other) {
     stride_ = other.stride_;
     pixels_ = other.pixels_;
     palette_ = other.palette_;
+    MarkAllDamaged();
     if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
 }
 
@@ -83,6 +85,7 @@ void Bitmap::SetSize(int width, int height) {
     for (int y = 0; y < keepH; ++y)
         std::memcpy(ScanLine(y), old.data() + static_cast<size_t>(y) * oldStride,
                     static_cast<size_t>(keepW) * bpp);
+    MarkAllDamaged();
     if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
 }
 
@@ -91,6 +94,7 @@ void Bitmap::SetPixelFormat(PixelFormat format) {
     const PixelFormat from = format_;
     const int fromBpp = StoredBytesPerPixel(from), toBpp = StoredBytesPerPixel(format);
     format_ = format;
+    MarkAllDamaged();
     if (fromBpp == toBpp && from != PixelFormat::Grey8) return;  // None <-> Bgrx32 share storage
     std::vector<uint8_t> old = std::move(pixels_);
     const int oldStride = stride_;
@@ -108,6 +112,7 @@ void Bitmap::Clear() {
     pixels_.clear();
     pixels_.shrink_to_fit();
     format_ = PixelFormat::None;
+    damage_ = Rect{};
     if (canvas_) canvas_->Retarget(Point{}, Rect{}, nullptr);
 }
 
@@ -119,6 +124,15 @@ Colour Bitmap::Pixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, Colour c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     WritePixel(ScanLine(y) + x * BytesPerPixel(), format_, c);
+    MarkDamaged(Rect::FromSize(x, y, 1, 1));
+}
+
+void Bitmap::MarkDamaged(const Rect& r) { damage_ = UnionRect(damage_, r.Intersect(Rect{0, 0, width_, height_})); }
+
+Rect Bitmap::TakeDamage() {
+    const Rect r = damage_;
+    damage_ = Rect{};
+    return r;
 }
 
 Canvas& Bitmap::GetCanvas() {

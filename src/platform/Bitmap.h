@@ -60,6 +60,13 @@ public:
 
     Canvas& GetCanvas();
 
+    // What changed since the last TakeDamage: every canvas primitive and every change of size,
+    // format or pixel marks it, so a form's surface tells the screen what to compose again.
+    void MarkDamaged(const Rect& r);
+    void MarkAllDamaged() { MarkDamaged(Rect{0, 0, width_, height_}); }
+    bool Damaged() const { return !damage_.IsEmpty(); }
+    Rect TakeDamage();
+
 private:
     void Allocate(int width, int height, PixelFormat storedAs);
 
@@ -70,6 +77,7 @@ private:
     std::vector<uint8_t> pixels_;
     std::array<Colour, 256> palette_{};
     std::unique_ptr<Canvas> canvas_;
+    Rect damage_;
 };
 
 }  // namespace plat

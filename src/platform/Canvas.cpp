@@ -146,6 +146,7 @@ void NarrowToShape(const Region* shape, Point origin, int ty, int& x0, int& x1) 
 void Canvas::FillSpan(int ty, int x0, int x1, Colour c) {
     NarrowToShape(shape_, origin_, ty, x0, x1);
     if (x1 <= x0) return;
+    target_->MarkDamaged(Rect{x0, ty, x1, ty + 1});
     const PixelIo io(*target_);
     const uint8_t bgr[3] = {static_cast<uint8_t>(BlueOf(c)), static_cast<uint8_t>(GreenOf(c)),
                             static_cast<uint8_t>(RedOf(c))};
@@ -172,6 +173,7 @@ void Canvas::FillRect(const Rect& r) {
     const Rect t = TargetClip(r);
     if (t.IsEmpty()) return;
     if (BrushPattern && !BrushPattern->Empty()) {
+        target_->MarkDamaged(t);
         const PixelIo dio(*target_), sio(*BrushPattern);
         for (int ty = t.Top; ty < t.Bottom; ++ty) {
             int x0 = t.Left, x1 = t.Right;
@@ -202,6 +204,7 @@ void Canvas::CopyRect(const Rect& dest, Canvas& source, const Rect& srcRect) {
     const int sy = (srcRect.Top + source.origin_.Y) - (dest.Top + origin_.Y);
     d = d.Intersect(s.Offset(-sx, -sy));
     if (d.IsEmpty()) return;
+    target_->MarkDamaged(d);
     Bitmap& src = source.Target();
     const PixelIo dio(*target_), sio(src);
     const bool same = &src == target_;
@@ -232,6 +235,7 @@ void Canvas::DrawPart(int x, int y, const Bitmap& bitmap, const Rect& part) {
     const int dx = x + (p.Left - part.Left), dy = y + (p.Top - part.Top);
     const Rect d = TargetClip(Rect::FromSize(dx, dy, p.Width(), p.Height()));
     if (d.IsEmpty()) return;
+    target_->MarkDamaged(d);
     // Offset from target coordinates to bitmap coordinates.
     const int sx = p.Left - (dx + origin_.X), sy = p.Top - (dy + origin_.Y);
     const PixelIo dio(*target_), sio(bitmap);
@@ -320,6 +324,7 @@ void Canvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
     if (bitmap.Empty() || dest.IsEmpty()) return;
     const Rect d = TargetClip(dest);
     if (d.IsEmpty()) return;
+    target_->MarkDamaged(d);
     const PixelIo dio(*target_), sio(bitmap);
     const int dw = dest.Width(), dh = dest.Height();
     uint8_t bgr[3];
@@ -340,6 +345,7 @@ void Canvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
 void Canvas::DrawTransparent(int x, int y, const Bitmap& bitmap, Colour transparent) {
     const Rect d = TargetClip(Rect::FromSize(x, y, bitmap.Width(), bitmap.Height()));
     if (d.IsEmpty()) return;
+    target_->MarkDamaged(d);
     const PixelIo dio(*target_), sio(bitmap);
     const uint8_t key[3] = {static_cast<uint8_t>(BlueOf(transparent)), static_cast<uint8_t>(GreenOf(transparent)),
                             static_cast<uint8_t>(RedOf(transparent))};
@@ -361,6 +367,7 @@ void Canvas::DrawAlphaMask(int x, int y, const uint8_t* alpha, int width, int he
                            Colour colour) {
     const Rect d = TargetClip(Rect::FromSize(x, y, width, height));
     if (d.IsEmpty() || !alpha) return;
+    target_->MarkDamaged(d);
     const PixelIo io(*target_);
     const int ink[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
     uint8_t bgr[3];

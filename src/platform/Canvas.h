@@ -1,6 +1,6 @@
 // Drawing surface over a bitmap: the stand-in for a GDI device context.
-// A bitmap's canvas draws into the bitmap; a form's canvas draws into the screen bitmap at the
-// form's place, clipped to the form and its shape. Every primitive clips once at the top, so a
+// A bitmap's canvas draws into the bitmap; a form's canvas draws into the form's surface, clipped
+// to the form and its shape; every primitive marks what it touched as damaged on its bitmap. Every primitive clips once at the top, so a
 // rectangle reaching outside either bitmap is cut and never read or written out of bounds.
 #pragma once
 

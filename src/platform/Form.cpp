@@ -50,6 +50,8 @@ void Form::SetBounds(int left, int top, int width, int height) {
     const bool resized = old.Width() != width || old.Height() != height;
     if (resized) ResizeSurface();
     if (visible_ && app_) {
+        app_->Windows().Damage(old);
+        app_->Windows().Damage(bounds_);
         app_->Windows().InvalidateBeneath(this, old);
         if (resized) Invalidate();
     }
@@ -87,6 +89,7 @@ void Form::SetShape(const Region& shape) {
     shape_ = shape;
     SetPaintClip(paintClip_);
     if (visible_ && app_) {
+        app_->Windows().Damage(bounds_);
         app_->Windows().InvalidateBeneath(this, bounds_);
         Invalidate();
     }
@@ -95,6 +98,7 @@ void Form::SetShape(const Region& shape) {
 void Form::ClearShape() {
     shape_.reset();
     SetPaintClip(paintClip_);
+    if (visible_ && app_) app_->Windows().Damage(bounds_);
     Invalidate();
 }
 

@@ -17,8 +17,9 @@ bool HeadlessBackend::WaitForEvents(int /*timeoutMs*/, bool idleBusy) {
     return IdleScript ? IdleScript(idleBusy) : false;
 }
 
-void HeadlessBackend::Present(const Bitmap& screen) {
+void HeadlessBackend::Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     ++presentCount_;
+    lastPresented_ = changed;
     if (OnPresent) OnPresent(screen);
 }
 

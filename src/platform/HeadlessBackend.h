@@ -21,7 +21,7 @@ public:
 
     bool PollEvent(InputEvent& event) override;
     bool WaitForEvents(int timeoutMs, bool idleBusy) override;
-    void Present(const Bitmap& screen) override;
+    void Present(const Bitmap& screen, const std::vector<Rect>& changed) override;
     void SetCursor(Cursor cursor) override { cursor_ = cursor; }
     void SetTitle(const std::string& utf8) override { title_ = utf8; }
     void RaiseWindow() override { ++raiseCount_; }
@@ -45,6 +45,8 @@ public:
     const std::string& Title() const { return title_; }
     int RaiseCount() const { return raiseCount_; }
     int PresentCount() const { return presentCount_; }
+    // The rectangles handed over by the last present.
+    const std::vector<Rect>& LastPresented() const { return lastPresented_; }
 
 private:
     Size screen_;
@@ -54,6 +56,7 @@ private:
     std::string title_;
     int raiseCount_ = 0;
     int presentCount_ = 0;
+    std::vector<Rect> lastPresented_;
     FakeRecorderInput recorderInput_;
 };
 

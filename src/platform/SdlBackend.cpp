@@ -85,6 +85,7 @@ struct SdlBackend::Impl {
     std::deque<InputEvent> queue;
     std::array<SDL_Cursor*, 3> cursors{};
     std::unique_ptr<SdlAudioOutput> audio;
+    bool shown = false;
 
     void Translate(const SDL_Event& e) {
         InputEvent ev;
@@ -174,7 +175,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start the video subsystem");
     std::unique_ptr<SdlBackend> backend(new SdlBackend);
     Impl& d = *backend->impl_;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    // The window stays hidden until the first present: a copy that stops at the single-instance
+    // check, before drawing anything, never flashes a window on the screen.
+    Uint32 flags = SDL_WINDOW_HIDDEN;
     if (options.Windowed) {
         d.screen = options.WindowSize;
     } else {
@@ -235,16 +238,33 @@ bool SdlBackend::PollEvent(InputEvent& event) {
 bool SdlBackend::WaitForEvents(int timeoutMs, bool idleBusy) {
     if (idleBusy || !impl_->queue.empty()) return true;
     SDL_Event e;
-    // Never blocks for long, so that polled things (the instance socket) stay responsive.
-    const int wait = timeoutMs < 0 ? 100 : std::min(timeoutMs, 100);
-    if (SDL_WaitEventTimeout(&e, wait)) impl_->Translate(e);
+    // Blocks until input, the due time, or a Wake from another thread (the instance socket's
+    // watcher): an idle program costs no CPU.
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeoutMs);
+    if (got) impl_->Translate(e);
     return true;
 }
 
-void SdlBackend::Present(const Bitmap& screen) {
+void SdlBackend::Wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+void SdlBackend::Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     Impl& d = *impl_;
     if (screen.Width() != d.screen.Width || screen.Height() != d.screen.Height || screen.Format() != PixelFormat::Bgr24) return;
-    SDL_UpdateTexture(d.texture, nullptr, screen.ScanLine(0), screen.Stride());
+    if (!d.shown) {
+        SDL_ShowWindow(d.window);
+        d.shown = true;
+    }
+    const Rect whole{0, 0, d.screen.Width, d.screen.Height};
+    for (const Rect& c : changed) {
+        const Rect r = c.Intersect(whole);
+        if (r.IsEmpty()) continue;
+        const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
+        SDL_UpdateTexture(d.texture, &area, screen.ScanLine(r.Top) + r.Left * 3, screen.Stride());
+    }
     SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
     SDL_RenderClear(d.renderer);
     SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);

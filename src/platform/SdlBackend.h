@@ -30,7 +30,8 @@ public:
     Clock& GetClock() override;
     bool PollEvent(InputEvent& event) override;
     bool WaitForEvents(int timeoutMs, bool idleBusy) override;
-    void Present(const Bitmap& screen) override;
+    void Present(const Bitmap& screen, const std::vector<Rect>& changed) override;
+    void Wake() override;
     void SetCursor(Cursor cursor) override;
     void SetTitle(const std::string& utf8) override;
     void RaiseWindow() override;

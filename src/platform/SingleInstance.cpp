@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -86,6 +87,7 @@ SingleInstance::SingleInstance(const std::string& mutexName, std::filesystem::pa
 }
 
 SingleInstance::~SingleInstance() {
+    StopWatcher();
     if (app_ && Application::Current() == app_) app_->RemovePoller(pollerId_);
     for (const Peer& p : pending_) close(p.fd);
     if (listenFd_ >= 0) {
@@ -189,6 +191,12 @@ int SingleInstance::Poll() {
             ++it;
         }
     }
+    {
+        std::lock_guard lock(watchMutex_);
+        ++polls_;
+        peersPending_ = !pending_.empty();
+    }
+    polled_.notify_all();
     for (int i = 0; i < accepted; ++i) {
         if (OnRaiseRequest) {
             const auto handler = OnRaiseRequest;
@@ -199,10 +207,52 @@ int SingleInstance::Poll() {
 }
 
 void SingleInstance::AttachTo(Application& app) {
+    StopWatcher();
     if (app_ && Application::Current() == app_) app_->RemovePoller(pollerId_);
     app_ = &app;
     pollerId_ = app.AddPoller([this] { Poll(); });
     if (!OnRaiseRequest) OnRaiseRequest = [&app] { app.RaiseWindow(); };
+    StartWatcher();
+}
+
+void SingleInstance::StartWatcher() {
+    if (listenFd_ < 0 || pipe2(stopPipe_, O_CLOEXEC) != 0) return;
+    stopping_ = false;
+    watcher_ = std::thread([this] { Watch(); });
+}
+
+void SingleInstance::StopWatcher() {
+    if (!watcher_.joinable()) return;
+    {
+        std::lock_guard lock(watchMutex_);
+        stopping_ = true;
+    }
+    polled_.notify_all();
+    const char stop = 1;
+    [[maybe_unused]] const ssize_t ignored = write(stopPipe_[1], &stop, 1);
+    watcher_.join();
+    close(stopPipe_[0]);
+    close(stopPipe_[1]);
+    stopPipe_[0] = stopPipe_[1] = -1;
+}
+
+void SingleInstance::Watch() {
+    Application* const app = app_;
+    while (true) {
+        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+        // A peer that has not sent all of its request yet is read again shortly, on the loop.
+        const int ready = poll(fds, 2, peersPending_ ? 100 : -1);
+        if (ready < 0 && errno != EINTR) return;
+        if (fds[1].revents != 0) return;
+        if (ready == 0 && !peersPending_) continue;
+        if (ready > 0 && fds[0].revents == 0) continue;
+        std::unique_lock lock(watchMutex_);
+        const uint64_t seen = polls_;
+        app->Wake();
+        // The socket stays readable until the loop accepts: wait for its poll before looking again.
+        polled_.wait(lock, [&] { return polls_ != seen || stopping_; });
+        if (stopping_) return;
+    }
 }
 
 }  // namespace plat

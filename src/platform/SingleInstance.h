@@ -1,12 +1,17 @@
 // Keeps a second copy of the program from starting: an atomic per-user lock named after the
 // mutex name, and a socket beside it through which a second copy asks the first to come to the
-// front. The lock is held for the object's life (or until the process ends).
+// front. The lock is held for the object's life (or until the process ends). While attached to an
+// application, a small thread watches the socket and wakes the message loop, which then polls.
 #pragma once
 
 #include <filesystem>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace plat {
@@ -35,7 +40,8 @@ public:
     // request from a peer of the same user. Returns how many were accepted.
     int Poll();
     std::function<void()> OnRaiseRequest;
-    // Polls from the application's message loop; the default raise brings its window forward.
+    // Polls from the application's message loop, woken by the watcher thread when a request
+    // comes; the default raise brings its window forward.
     void AttachTo(Application& app);
 
     static std::filesystem::path DefaultRuntimeDir();
@@ -45,6 +51,9 @@ public:
 private:
     bool PrepareFolder(const std::filesystem::path& dir);
     void Listen();
+    void StartWatcher();
+    void StopWatcher();
+    void Watch();
 
     std::filesystem::path lockPath_;
     std::filesystem::path socketPath_;
@@ -61,6 +70,14 @@ private:
         int64_t deadlineMs;
     };
     std::vector<Peer> pending_;
+    // The watcher: it wakes the loop when the socket stirs, then waits until the loop has polled.
+    std::thread watcher_;
+    int stopPipe_[2] = {-1, -1};
+    std::mutex watchMutex_;
+    std::condition_variable polled_;
+    uint64_t polls_ = 0;
+    bool stopping_ = false;
+    std::atomic<bool> peersPending_{false};
 };
 
 }  // namespace plat

@@ -20,6 +20,7 @@ void WindowManager::Unregister(Form& form) {
     Erase(modal_, &form);
     if (active_ == &form) active_ = nullptr;
     if (wasShown) {
+        Damage(form.BoundsRect());
         InvalidateBeneath(nullptr, form.BoundsRect());
         UpdateActivation();
     }
@@ -34,12 +35,14 @@ int WindowManager::StackIndex(const Form& form) const {
 void WindowManager::Shown(Form& form) {
     Erase(stack_, &form);
     stack_.push_back(&form);
+    Damage(form.BoundsRect());
     UpdateActivation();
 }
 
 void WindowManager::Hidden(Form& form) {
     if (StackIndex(form) < 0) return;
     Erase(stack_, &form);
+    Damage(form.BoundsRect());
     InvalidateBeneath(nullptr, form.BoundsRect());
     UpdateActivation();
 }
@@ -48,6 +51,7 @@ void WindowManager::Raise(Form& form) {
     if (StackIndex(form) < 0 || stack_.back() == &form) return;
     Erase(stack_, &form);
     stack_.push_back(&form);
+    Damage(form.BoundsRect());
     form.Invalidate();
     UpdateActivation();
 }
@@ -104,13 +108,29 @@ bool WindowManager::PaintPending() {
     return painted;
 }
 
-void WindowManager::Compose(Bitmap& screen) const {
-    for (int y = 0; y < screen.Height(); ++y) std::memset(screen.ScanLine(y), 0, static_cast<size_t>(screen.Width()) * screen.BytesPerPixel());
+std::vector<Rect> WindowManager::Compose(Bitmap& screen) {
+    for (Form* f : stack_) {
+        const Rect drawn = f->surface_->TakeDamage();
+        if (!drawn.IsEmpty()) Damage(drawn.Offset(f->Left(), f->Top()).Intersect(f->BoundsRect()));
+    }
     const Rect screenRect{0, 0, screen.Width(), screen.Height()};
+    std::vector<Rect> composed;
+    for (const Rect& d : damage_.Take()) {
+        const Rect r = d.Intersect(screenRect);
+        if (r.IsEmpty()) continue;
+        ComposeRect(screen, r);
+        composed.push_back(r);
+    }
+    return composed;
+}
+
+void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
     const int bpp = screen.BytesPerPixel();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::memset(screen.ScanLine(y) + area.Left * bpp, 0, static_cast<size_t>(area.Width()) * bpp);
     for (const Form* f : stack_) {
         const Bitmap& surface = f->Surface();
-        const Rect r = f->BoundsRect().Intersect(screenRect).Intersect(
+        const Rect r = f->BoundsRect().Intersect(area).Intersect(
             Rect::FromSize(f->Left(), f->Top(), surface.Width(), surface.Height()));
         if (r.IsEmpty() || surface.Format() != screen.Format()) continue;
         const Region* shape = f->Shape();

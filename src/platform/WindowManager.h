@@ -1,10 +1,12 @@
 // The stack of forms on the one screen: which are shown and in what order, which is active,
-// which modal loops run, what lies beneath a form, and the composition of the screen.
+// which modal loops run, what lies beneath a form, and the composition of the screen from the
+// parts that changed: a form shown, hidden, moved or raised, or drawn on its surface.
 #pragma once
 
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/DamageList.h"
 #include "platform/Geometry.h"
 
 namespace plat {
@@ -39,16 +41,22 @@ public:
 
     // Paints every form that has an invalid part; true if any did.
     bool PaintPending();
-    void Compose(Bitmap& screen) const;
+    // A screen rectangle whose composition changed without any form drawing on it.
+    void Damage(const Rect& screenRect) { damage_.Add(screenRect); }
+    // Composes what changed since the last call into the screen; returns the rectangles it
+    // composed (none: the screen is as it was).
+    std::vector<Rect> Compose(Bitmap& screen);
 
 private:
     int StackIndex(const Form& form) const;
+    void ComposeRect(Bitmap& screen, const Rect& r) const;
 
     std::vector<Form*> forms_;
     std::vector<Form*> stack_;
     std::vector<Form*> modal_;
     Form* active_ = nullptr;
     bool activating_ = false;
+    DamageList damage_;
 };
 
 }  // namespace plat

@@ -20,8 +20,8 @@ namespace startuptest {
 class WatchedBackend : public plat::HeadlessBackend {
 public:
     using HeadlessBackend::HeadlessBackend;
-    void Present(const plat::Bitmap& screen) override {
-        HeadlessBackend::Present(screen);
+    void Present(const plat::Bitmap& screen, const std::vector<plat::Rect>& changed) override {
+        HeadlessBackend::Present(screen, changed);
         if (OnPresent) OnPresent(screen);
     }
     std::function<void(const plat::Bitmap&)> OnPresent;
