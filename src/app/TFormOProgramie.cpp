@@ -45,7 +45,6 @@ TFormOProgramie::TFormOProgramie() try {
     CoverScreen();
 
     const CDisplay& d = Display();
-    d.LoadBackground(background_, d.IsSmallSet() ? "Data/Intf/Spec/mT_OPro_s.xji" : "Data/Intf/Spec/mT_OPro_b.xji");
 
     logo_ = std::make_unique<plat::Image>(*this);
     logo_->SetAutoSize(true);
@@ -67,6 +66,11 @@ TFormOProgramie::TFormOProgramie() try {
 
     Layout();
 
+    OnFirstShow = [this] {
+        const CDisplay& display = Display();
+        display.LoadBackground(background_, display.IsSmallSet() ? "Data/Intf/Spec/mT_OPro_s.xji"
+                                                                 : "Data/Intf/Spec/mT_OPro_b.xji");
+    };
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();

@@ -9,7 +9,6 @@
 TFormReklama::TFormReklama() try {
     CoverScreen();
     const CDisplay& d = Display();
-    d.LoadBackground(background_, d.IsSmallSet() ? "Data/Intf/R2_comm.xji" : "Data/Intf/R3_comm.xji");
 
     A_Wyjdz.Name = "A_Wyjdz";
     A_Wyjdz.OnExecute = [this] { A_WyjdzExecute(); };
@@ -17,6 +16,11 @@ TFormReklama::TFormReklama() try {
                                                d.OffsetX + d.Convert(CDisplay::kMode1024, 477),
                                                d.OffsetY + d.Convert(CDisplay::kMode1024, 659), &A_Wyjdz);
 
+    // Made at start-up, shown only as the program ends: the picture waits for that.
+    OnFirstShow = [this] {
+        const CDisplay& display = Display();
+        display.LoadBackground(background_, display.IsSmallSet() ? "Data/Intf/R2_comm.xji" : "Data/Intf/R3_comm.xji");
+    };
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();

@@ -27,7 +27,8 @@ Form::Form() {
     if (!app) throw std::logic_error("a form needs an application");
     app_ = app;
     bounds_ = Rect{0, 0, 320, 240};
-    surface_ = std::make_unique<Bitmap>(bounds_.Width(), bounds_.Height(), PixelFormat::Bgr24);
+    // The pixels come with the first show: most forms of a run are never shown.
+    surface_ = std::make_unique<Bitmap>(0, 0, PixelFormat::Bgr24);
     canvas_ = std::make_unique<Canvas>(*surface_, Point{}, ClientRect(), nullptr);
     app_->Windows().Register(*this);
 }
@@ -59,9 +60,18 @@ void Form::SetBounds(int left, int top, int width, int height) {
 }
 
 void Form::ResizeSurface() {
-    surface_->GetCanvas().BrushColour = color_;
-    surface_->SetSize(Width(), Height());
+    if (surfaceMade_) {
+        surface_->GetCanvas().BrushColour = color_;
+        surface_->SetSize(Width(), Height());
+    }
     SetPaintClip(paintClip_);
+}
+
+void Form::MakeSurface() {
+    if (surfaceMade_) return;
+    surfaceMade_ = true;
+    ResizeSurface();
+    RaiseEvent(OnFirstShow);
 }
 
 void Form::CenterOnScreen() {
@@ -118,8 +128,10 @@ void Form::Show() {
         BringToFront();
         return;
     }
-    visible_ = true;
     auto life = Life();
+    MakeSurface();
+    if (life.expired()) return;
+    visible_ = true;
     // As the framework does, OnShow runs before the window appears on the screen.
     RaiseEvent(OnShow);
     if (life.expired() || !visible_) return;

@@ -63,7 +63,8 @@ public:
     // The window canvas: (0, 0) is the form's top-left corner; drawing is clipped to the form,
     // its shape and, during a paint, to the part being painted.
     Canvas& GetCanvas() { return *canvas_; }
-    // What the form has drawn so far (its own surface).
+    // What the form has drawn so far (its own surface). It has no pixels (0 x 0) until the form
+    // is first shown, and drawing before that is lost: a shown form is painted whole anyway.
     const Bitmap& Surface() const { return *surface_; }
 
     // A window shape in form coordinates (Region::RoundRect for rounded windows); outside it the
@@ -120,6 +121,9 @@ public:
     std::function<void()> OnPaint;
     // Runs before the default erase (a fill with Color); set handled to swallow it.
     std::function<void(Canvas&, bool& handled)> OnEraseBackground;
+    // Raised once, at the first Show, before OnShow: what a form needs only on the screen (its
+    // backgrounds, its work buffers) is made here rather than at start-up.
+    std::function<void()> OnFirstShow;
     std::function<void()> OnShow;
     std::function<void()> OnHide;
     std::function<void(bool& canClose)> OnCloseQuery;
@@ -155,6 +159,7 @@ private:
     void PaintNow();
     void SetPaintClip(const std::optional<Rect>& clip);
     void ResizeSurface();
+    void MakeSurface();
     void PaintControls(const Rect& formRect);
     void DoMouseButton(Message& message);
 
@@ -162,6 +167,7 @@ private:
     Rect bounds_;
     Colour color_ = 0xF0F0F0;
     std::unique_ptr<Bitmap> surface_;
+    bool surfaceMade_ = false;
     std::unique_ptr<Canvas> canvas_;
     std::optional<Region> shape_;
     std::optional<Rect> paintClip_;

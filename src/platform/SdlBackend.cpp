@@ -7,6 +7,7 @@
 
 #include "platform/SdlAudioOutput.h"
 #include "platform/SdlRecorder.h"
+#include "platform/SdlScreen.h"
 #include "platform/TextCodec.h"
 
 namespace plat {
@@ -78,8 +79,7 @@ bool MapButton(Uint8 b, MouseButton& out) {
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    std::unique_ptr<SdlScreen> output;
     Size screen;
     RealClock clock;
     std::deque<InputEvent> queue;
@@ -118,10 +118,9 @@ struct SdlBackend::Impl {
                 // the program sees (they differ when the set is scaled up).
                 int wx = 0, wy = 0;
                 SDL_GetMouseState(&wx, &wy);
-                float lx = 0, ly = 0;
-                SDL_RenderWindowToLogical(renderer, wx, wy, &lx, &ly);
-                ev.X = static_cast<int>(lx);
-                ev.Y = static_cast<int>(ly);
+                const Point p = output->WindowToScreen(wx, wy);
+                ev.X = p.X;
+                ev.Y = p.Y;
                 break;
             }
             case SDL_KEYDOWN:
@@ -189,16 +188,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlOptions& options, std::s
     d.window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 d.screen.Width, d.screen.Height, flags);
     if (!d.window) return fail("cannot open a window");
-    d.renderer = SDL_CreateRenderer(d.window, -1, 0);
-    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!d.renderer) return fail("cannot create a renderer");
-    d.screen = ScreenFor(d.screen, options.Scale);
-    if (options.Scale) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The window stands for a screen of this size, whatever the desktop makes of it.
-    SDL_RenderSetLogicalSize(d.renderer, d.screen.Width, d.screen.Height);
-    d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_BGR24, SDL_TEXTUREACCESS_STREAMING,
-                                  d.screen.Width, d.screen.Height);
-    if (!d.texture) return fail("cannot create the screen texture");
+    const Size window = d.screen;
+    d.screen = ScreenFor(window, options.Scale);
+    std::string why;
+    d.output = SdlScreen::Create(d.window, d.screen, d.screen != window, &why);
+    if (!d.output) {
+        if (error) *error = why;
+        return nullptr;
+    }
     d.audio = SdlAudioOutput::Open();
     SDL_StartTextInput();
     return backend;
@@ -215,8 +212,7 @@ SdlBackend::~SdlBackend() {
     impl_->audio.reset();
     for (SDL_Cursor* c : impl_->cursors)
         if (c) SDL_FreeCursor(c);
-    if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    impl_->output.reset();
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
@@ -258,17 +254,7 @@ void SdlBackend::Present(const Bitmap& screen, const std::vector<Rect>& changed)
         SDL_ShowWindow(d.window);
         d.shown = true;
     }
-    const Rect whole{0, 0, d.screen.Width, d.screen.Height};
-    for (const Rect& c : changed) {
-        const Rect r = c.Intersect(whole);
-        if (r.IsEmpty()) continue;
-        const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
-        SDL_UpdateTexture(d.texture, &area, screen.ScanLine(r.Top) + r.Left * 3, screen.Stride());
-    }
-    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer);
-    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-    SDL_RenderPresent(d.renderer);
+    d.output->Present(screen, changed);
 }
 
 void SdlBackend::SetCursor(Cursor cursor) {

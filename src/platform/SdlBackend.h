@@ -1,6 +1,6 @@
 // The backend of the real program: one SDL window (full-screen desktop by default, or a window of
-// a given size that stands for a screen of that size), the screen presented as a streaming
-// texture, SDL input mapped to our events, and one voice of SDL audio.
+// a given size that stands for a screen of that size), the screen presented through SdlScreen,
+// SDL input mapped to our events, and one voice of SDL audio.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 // a game, starting a game the catalogue cannot fill, the about form and leaving the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "MenuRun.h"
@@ -9,6 +10,7 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
+#include "app/TFormSplashScreen.h"
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
@@ -337,6 +339,36 @@ TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
         EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm2.xji"), strip.X, strip.Y));
         ExpectChecks(run, kDefaults);
     });
+    LeaveProgram(run);
+    EXPECT_EQ(run.Run(), 0);
+}
+
+// Start-up makes every form, but only a shown form holds pixels: the game screens, the about form
+// and the closing screen take their memory (and decode their backgrounds) when first shown.
+TEST(MainMenu, OnlyFormsShownSoFarHoldPixels) {
+    SKIP_WITHOUT_PACK();
+    MenuRun run(1024, 768);
+    const auto expectUnmadeExcept = [](std::initializer_list<const plat::Form*> shown) {
+        for (size_t i = 0; i < KeptFormCount(); ++i) {
+            const plat::Form* form = KeptForm(i);
+            if (form == Forms().SplashScreen || std::find(shown.begin(), shown.end(), form) != shown.end()) continue;
+            EXPECT_TRUE(form->Surface().Empty()) << "form " << i << " (" << form->Caption() << ") has pixels";
+        }
+    };
+    run.Step([&] {
+        expectUnmadeExcept({&MenuRun::Menu()});
+        run.ClickStrip(150);
+    });
+    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
+    run.Step([&] {
+        const TFormVovore2* memory = Games().FormOf<TFormVovore2>(2);
+        ASSERT_TRUE(memory && memory->Visible());
+        EXPECT_EQ(memory->Surface().Width(), 1024);
+        EXPECT_EQ(memory->Surface().Height(), 768);
+        expectUnmadeExcept({&MenuRun::Menu(), memory});
+        run.PressEsc();
+    });
+    run.Step([&] { run.Click(Forms().KoniecGry->EndButton()); });
     LeaveProgram(run);
     EXPECT_EQ(run.Run(), 0);
 }

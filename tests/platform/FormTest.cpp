@@ -202,6 +202,39 @@ TEST(Form, SwallowedEraseLeavesTheBackgroundAsPainted) {
     app.Run(main);
 }
 
+// A form made but never shown costs no pixels; its first show makes them (and raises OnFirstShow
+// once, before OnShow) and paints it whole, also after a resize while it was hidden.
+TEST(Form, PixelsComeWithTheFirstShowOnly) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{0, 0, 800, 600});
+    SolidForm later(plat::kRed, Rect{0, 0, 200, 100});
+    std::vector<std::string> events;
+    later.OnFirstShow = [&] {
+        events.push_back("first show");
+        EXPECT_EQ(later.Surface().Width(), 300) << "the pixels exist when the form makes its own";
+    };
+    later.OnShow = [&] { events.push_back("show"); };
+    app.Step([&] {
+        EXPECT_TRUE(later.Surface().Empty());
+        later.GetCanvas().FillRect(later.ClientRect());  // drawing before that is lost, harmlessly
+        later.SetBounds(100, 50, 300, 150);
+        EXPECT_TRUE(later.Surface().Empty());
+        later.Show();
+    });
+    app.Step([&] {
+        EXPECT_EQ(later.Surface().Width(), 300);
+        EXPECT_EQ(later.Surface().Height(), 150);
+        EXPECT_EQ(app.Pixel(100, 50), plat::kRed);
+        EXPECT_EQ(app.Pixel(399, 199), plat::kRed);
+        EXPECT_EQ(app.Pixel(400, 200), kGrey);
+        later.Hide();
+        later.Show();
+    });
+    app.Step([&] { EXPECT_EQ(app.Pixel(100, 50), plat::kRed); });
+    app.Run(main);
+    EXPECT_EQ(events, (std::vector<std::string>{"first show", "show", "show"}));
+}
+
 TEST(Form, ShapedFormShowsAndTakesClicksOnlyInsideItsShape) {
     HeadlessApp app;
     SolidForm main(kGrey, Rect{0, 0, 800, 600});

@@ -17,6 +17,7 @@ class Board : public testing::Test {
 protected:
     Board() : buffer(300, 200), board(form, buffer) {
         form.SetBounds(0, 0, 300, 200);
+        form.Show();  // a form has pixels only once shown
         board.Place(0, kTop, 0, 0, 100, 300);
         board.BackColour = kBoardColour;
         board.Pause = [this](int ms) { pauses.push_back(ms); };

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "XDisplay.h"
@@ -43,6 +46,18 @@ bool WaitForScreen(const VirtualDisplay& display, plat::Bitmap& shot, std::chron
         std::this_thread::sleep_for(50ms);
     }
     return false;
+}
+
+// The files a process has mapped, once each.
+std::set<std::string> MappedFiles(pid_t pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const size_t slash = line.find('/');
+        if (slash != std::string::npos) files.insert(line.substr(slash));
+    }
+    return files;
 }
 
 void Save(const plat::Bitmap& shot, const std::string& name) {
@@ -111,6 +126,11 @@ TEST(RealProgram, OpensItsWindowShowsTheSplashThenTheMainFormAndLeavesOnEsc) {
     });
     Save(shot, "xvfb-main-form.png");
     ASSERT_TRUE(mainSeen) << "the main form never covered the screen";
+    // A window that shows the screen pixel for pixel needs no GL: a software GL stack alone maps
+    // tens of megabytes.
+    for (const std::string& library : MappedFiles(program.Pid()))
+        for (const char* gl : {"libGL", "libEGL", "_dri.so", "libLLVM"})
+            EXPECT_EQ(library.find(gl), std::string::npos) << "the program mapped " << library;
 
     // Esc; when the main menu answers with the closing screen, its exit button.
     display.Run("xdotool mousemove 512 384 key Escape");

@@ -27,6 +27,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Running();
+    pid_t Pid() const { return pid_; }
     // The exit code once it has ended within the time; nullopt while it still runs (or on a signal).
     std::optional<int> WaitForExit(std::chrono::milliseconds limit);
     void Kill();

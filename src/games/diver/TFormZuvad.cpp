@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "content/CSlowa.h"
 #include "gfx/CBlad.h"
+#include "gfx/PictureLimits.h"
 #include "gfx/CTByteBitmap.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/CTransFont.h"
@@ -37,10 +38,9 @@ TFormZuvad::TFormZuvad() try
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    display.LoadBackground(background_, layout_.BackgroundPath);
     clock_.SetPeriod(layout_.FramePeriodMs);
     clientRect_ = ClientRect();
-    if (!PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+    if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
 
     actStop.Name = "actStop";
     actStop.OnExecute = [this] { Stop(); };
@@ -82,7 +82,13 @@ std::array<CZuvadRura*, TFormZuvad::kPipes> TFormZuvad::PipeList() const {
     return {pipes_[0].get(), pipes_[1].get(), pipes_[2].get(), pipes_[3].get()};
 }
 
+void TFormZuvad::MakeScreenBitmaps() {
+    Display().LoadBackground(background_, layout_.BackgroundPath);
+    PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
+}
+
 void TFormZuvad::BindEvents() {
+    OnFirstShow = [this] { MakeScreenBitmaps(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };

@@ -65,6 +65,8 @@ public:
 private:
     void BuildPipes();
     void BindEvents();
+    // The background and the work buffer, made when the form is first shown.
+    void MakeScreenBitmaps();
     void FormShow();
     void FormClose();
     void FormPaint();

@@ -9,6 +9,7 @@
 #include "content/CSlowa.h"
 #include "games/memory/MemoryLayout.h"
 #include "gfx/CBlad.h"
+#include "gfx/PictureLimits.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskC.h"
 #include "menu/CStatRec.h"
@@ -19,10 +20,9 @@ TFormVovore2::TFormVovore2() try : session_(*this, [this] { A_NowaGra.Execute();
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    display.LoadBackground(background_, memory::BackgroundPath(display));
     fade_ = std::make_unique<WordPictureFade>(memory::PictureFramePath(display), memory::WordPictureCorner(display));
     clientRect_ = ClientRect();
-    if (!PrepareBitmap(backBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+    if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
     const plat::Point help = memory::HelpButtonPlace(display);
     helpButton_ = std::make_unique<CPrzyciskC>(*this, "pomoc", backBuffer_.GetCanvas(), help.X, help.Y, &A_Pomoc);
@@ -51,7 +51,14 @@ void TFormVovore2::BuildActions() {
     A_EkranPaint.OnExecute = [this] { PaintScreen(); };
 }
 
+void TFormVovore2::MakeScreenBitmaps() {
+    const CDisplay& display = Display();
+    display.LoadBackground(background_, memory::BackgroundPath(display));
+    PrepareBitmap(backBuffer_, ClientWidth(), ClientHeight());
+}
+
 void TFormVovore2::BindEvents() {
+    OnFirstShow = [this] { MakeScreenBitmaps(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
     // The screen is only ever painted from the back buffer.

@@ -50,6 +50,8 @@ public:
 private:
     void BuildActions();
     void BindEvents();
+    // The background and the back buffer, made when the form is first shown.
+    void MakeScreenBitmaps();
     void NewGame();
     void PaintScreen();
     void Help();

@@ -22,7 +22,6 @@ TFormRoZidAdavor2::TFormRoZidAdavor2() try
     SetCaption("Gra Co Nie Pasuje 2");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
     workBitmap_.SetPixelFormat(plat::PixelFormat::Bgrx32);
-    workBitmap_.SetSize(Width(), Height());
     clientRect_ = ClientRect();
     const bool bigSet = !display.IsSmallSet();
     game_ = std::make_unique<CgraNiep_Karty>(static_cast<COddOneOutHost&>(*this), Slowa());
@@ -32,7 +31,6 @@ TFormRoZidAdavor2::TFormRoZidAdavor2() try
     words.Pause = [](int ms) { plat::App().Sleep(ms); };
     zoom_ = std::make_unique<CZoom>(display.Mode, GetCanvas(), workBitmap_, std::move(words));
     const plat::Point row = oddoneout::RowCentreTop(display);
-    display.LoadBackground(background_, oddoneout::BackgroundPath(display));
     game_->SetUp(row.Y, row.X, bigSet);
     BuildActions();
     MakeButtons();
@@ -72,7 +70,13 @@ void TFormRoZidAdavor2::MakeButtons() {
     nextButton_ = make("nast", oddoneout::NextButtonPlace(display), A_Nastepny);
 }
 
+void TFormRoZidAdavor2::MakeScreenBitmaps() {
+    workBitmap_.SetSize(Width(), Height());
+    Display().LoadBackground(background_, oddoneout::BackgroundPath(Display()));
+}
+
 void TFormRoZidAdavor2::BindEvents() {
+    OnFirstShow = [this] { MakeScreenBitmaps(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
     // The screen is only ever painted from the work bitmap.

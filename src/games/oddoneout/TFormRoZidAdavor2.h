@@ -51,6 +51,8 @@ public:
 private:
     void BuildActions();
     void BindEvents();
+    // The background and the work buffer, made when the form is first shown.
+    void MakeScreenBitmaps();
     void MakeButtons();
     void NewGame();
     void Stop();

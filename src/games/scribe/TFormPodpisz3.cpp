@@ -10,6 +10,7 @@
 #include "content/WordPictures.h"
 #include "games/scribe/ScribeLayout.h"
 #include "gfx/CBlad.h"
+#include "gfx/PictureLimits.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
@@ -30,11 +31,10 @@ TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    display.LoadBackground(background_, scribe::BackgroundPath(display));
     LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
     const plat::Point corner = scribe::PictureCorner(display);
     pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
-    if (!PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
+    if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
 
     const auto button = [&](const char* name, scribe::Button which, plat::Action& action) {
@@ -83,6 +83,7 @@ void TFormPodpisz3::BuildActions() {
 
 void TFormPodpisz3::BindEvents() {
     OnShow = [this] { FormShow(); };
+    OnFirstShow = [this] { MakeScreenBitmaps(); };
     OnPaint = [this] { FormPaint(); };
     // Every pixel comes from the screen buffer.
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
@@ -91,6 +92,11 @@ void TFormPodpisz3::BindEvents() {
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
     OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { FormMouseDown(x, y); };
     OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
+}
+
+void TFormPodpisz3::MakeScreenBitmaps() {
+    Display().LoadBackground(background_, scribe::BackgroundPath(Display()));
+    PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
 }
 
 void TFormPodpisz3::Prepare() {

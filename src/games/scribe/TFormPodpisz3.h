@@ -55,6 +55,8 @@ public:
 private:
     void BuildActions();
     void BindEvents();
+    // The background and the work buffer, made when the form is first shown.
+    void MakeScreenBitmaps();
     void NewGame();
     void BuildTasks();
     void FreeTasks();
