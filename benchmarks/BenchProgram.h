@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/Application.h"
@@ -23,6 +24,15 @@ inline fs::path GamePack() {
 
 inline bool PackBuilt(const fs::path& game) {
     return fs::exists(game / "resource.pak") && fs::exists(game / "Data/Intf/Spec/R2_Tm1.xji");
+}
+
+// A field of /proc/self/status in kB (VmRSS, RssAnon, ...), or 0.
+inline double StatusKb(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+    return 0;
 }
 
 // A program folder of its own (the statistics file and the instance lock land there), with the

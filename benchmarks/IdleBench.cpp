@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,14 +29,7 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// A field of /proc/self/status in kB (VmRSS, RssAnon, ...), or 0.
-double StatusKb(const std::string& field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
-    return 0;
-}
+using benchprogram::StatusKb;
 
 class IdleBackend : public plat::HeadlessBackend {
 public:

@@ -1,6 +1,8 @@
 // How long the program takes from its start to the first presented main menu (headless, with the
-// real data pack), beside the time that decoding alone takes for every JPEG picture start-up
-// reads. Goal: at most 250 ms, and no more than 1.5 times the decoding.
+// real data pack), beside the time that decoding alone takes: for every JPEG picture start-up
+// reads (decode_cpu_ms), and for the pictures the first menu shows (decode_menu_cpu_ms). Goal: at
+// most 250 ms, and no more than 1.5 times the decoding of the menu's pictures. The two measures
+// agree once start-up decodes nothing but what the menu shows.
 //
 // The pack is the built game's: $MOWIAKI_GAME_DIR, or else build/ beside this program's folder
 // (what ./run builds). Without it the benchmarks say so and are skipped.
@@ -8,21 +10,26 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
+#include "app/CDisplay.h"
 #include "app/Program.h"
 #include "gfx/Jpeg.h"
+#include "gfx/ResourcePackReader.h"
 #include "menu/TFormMain.h"
+#include "menu/TFormMainLayout.h"
 #include "platform/Application.h"
 #include "platform/HeadlessBackend.h"
 #include "root/Startup.h"
@@ -103,7 +110,47 @@ std::vector<fs::path> PicturesStartupReads(const ProgramFolder& folder, const fs
     return {opened.begin(), opened.end()};
 }
 
-Span DecodeAll(const std::vector<fs::path>& pictures) {
+// The pictures the first menu shows, named by the menu's own layout for the screen's set (so a
+// renamed or moved picture follows): the background and the five pictures of the tab strip,
+// which are JPEG files, and the push buttons, check buttons and captions, which come from the
+// picture pack (inotify cannot see those: the pack is one mapped file). A JPEG counts only when
+// start-up opened it, so a picture the menu comes to load later drops out by itself. Not the
+// menu's: the splash (gone before the menu), the please-wait sprite (shown only while a game is
+// prepared) and the games' forms.
+struct MenuPictures {
+    std::vector<fs::path> jpegs;
+    std::vector<std::string> packNames;
+    size_t Count() const { return jpegs.size() + packNames.size(); }
+};
+
+MenuPictures PicturesTheMenuShows(const fs::path& game, plat::Size screen, const std::vector<fs::path>& opened) {
+    const TFormMainLayout layout{CDisplay(screen)};
+    MenuPictures menu;
+    std::vector<fs::path> files{layout.BackgroundPath()};
+    for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) files.emplace_back(layout.TabPicturePath(tab));
+    for (const fs::path& file : files) {
+        std::error_code ec;
+        const fs::path path = fs::canonical(game / file.parent_path(), ec) / file.filename();
+        if (!ec && std::find(opened.begin(), opened.end(), path) != opened.end()) menu.jpegs.push_back(path);
+    }
+    for (const auto& button : {layout.About(), layout.Exit(), layout.Start(), layout.Record(), layout.Play(),
+                               layout.RecStop(), layout.Up(), layout.Down()})
+        for (const char* state : {"_A", "_D", "_M", "_"}) menu.packNames.push_back(button.picture + std::string(state));
+    std::vector<TFormMainLayout::SCheck> checks;
+    for (const auto& c : layout.LevelChecks()) checks.push_back(c);
+    for (const auto& c : layout.PhonemeChecks()) checks.push_back(c);
+    for (const auto& c : layout.PositionChecks()) checks.push_back(c);
+    for (const auto& check : checks)
+        for (const char* state : {"_A", "_D"}) menu.packNames.push_back(check.picture + state);
+    for (const std::string& caption :
+         {layout.CaptionTasksPicture(), layout.CaptionPhonemesPicture(), layout.CaptionPositionsPicture()})
+        menu.packNames.push_back(caption);
+    return menu;
+}
+
+// Decodes the JPEG files, and the pack's pictures by name (the pack is opened beforehand).
+Span DecodeAll(const std::vector<fs::path>& pictures, const ResourcePackReader* pack = nullptr,
+               const std::vector<std::string>& packNames = {}) {
     const auto wall = Clock::now();
     const double cpu = CpuSeconds();
     for (const fs::path& path : pictures) {
@@ -111,12 +158,18 @@ Span DecodeAll(const std::vector<fs::path>& pictures) {
         DecodeJpegFile(path.string(), picture);
         benchmark::DoNotOptimize(picture.Width());
     }
+    for (const std::string& name : packNames) {
+        plat::Bitmap picture;
+        if (pack) pack->Load(name, picture);
+        benchmark::DoNotOptimize(picture.Width());
+    }
     return Span{std::chrono::duration<double>(Clock::now() - wall).count(), CpuSeconds() - cpu};
 }
 
-// Each iteration starts the program once and, apart from that, decodes the same pictures once.
-// The benchmark's time is the start's CPU time (the machine may be busy with other work); the
-// counters give the start's wall time, the decoding's CPU time and the ratio of the CPU times.
+// Each iteration starts the program once and, apart from that, decodes the same pictures once:
+// all that start-up read, then the menu's. The benchmark's time is the start's CPU time (the
+// machine may be busy with other work); the counters give the start's wall time, the decodings'
+// CPU times and the ratios of the CPU times.
 void StartupToFirstMenu(benchmark::State& state) {
     const plat::Size screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const fs::path game = GamePack();
@@ -130,7 +183,13 @@ void StartupToFirstMenu(benchmark::State& state) {
         return;
     }
     const std::vector<fs::path> pictures = PicturesStartupReads(folder, game, screen);
-    Span start, decode;
+    const MenuPictures menu = PicturesTheMenuShows(game, screen, pictures);
+    ResourcePackReader pack;
+    if (!pack.Open((game / "resource.pak").string())) {
+        state.SkipWithError("cannot open the picture pack");
+        return;
+    }
+    Span start, decode, decodeMenu;
     for (auto _ : state) {
         const std::optional<Span> once = StartToMenu(folder, screen);
         if (!once) {
@@ -143,6 +202,9 @@ void StartupToFirstMenu(benchmark::State& state) {
         const Span d = DecodeAll(pictures);
         decode.wall += d.wall;
         decode.cpu += d.cpu;
+        const Span m = DecodeAll(menu.jpegs, &pack, menu.packNames);
+        decodeMenu.wall += m.wall;
+        decodeMenu.cpu += m.cpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["pictures"] = static_cast<double>(pictures.size());
@@ -150,6 +212,9 @@ void StartupToFirstMenu(benchmark::State& state) {
     state.counters["start_cpu_ms"] = start.cpu / n * 1e3;
     state.counters["decode_cpu_ms"] = decode.cpu / n * 1e3;
     state.counters["start/decode"] = decode.cpu > 0 ? start.cpu / decode.cpu : 0;
+    state.counters["menu_pictures"] = static_cast<double>(menu.Count());
+    state.counters["decode_menu_cpu_ms"] = decodeMenu.cpu / n * 1e3;
+    state.counters["start/decode_menu"] = decodeMenu.cpu > 0 ? start.cpu / decodeMenu.cpu : 0;
 }
 
 BENCHMARK(StartupToFirstMenu)
