@@ -61,6 +61,11 @@ std::string FormatGameTime(int seconds) {
 CBladJpeg::CBladJpeg(const std::string& path)
     : std::runtime_error("cannot load the picture " + path), Path(path) {}
 
+void RequirePictureFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw CBladJpeg(path);
+}
+
 void LoadJpegBitmap(plat::Bitmap& bitmap, const std::string& path) {
     // Decoding into a separate picture first keeps the caller's bitmap whole on failure.
     plat::Bitmap picture;

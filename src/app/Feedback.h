@@ -35,3 +35,6 @@ public:
 // Decodes the JPEG file into the bitmap (24 bits, the picture's own size). On failure throws
 // CBladJpeg and leaves the bitmap exactly as it was.
 void LoadJpegBitmap(plat::Bitmap& bitmap, const std::string& path);
+// Throws CBladJpeg when the file is not there. A form that decodes its pictures when first shown
+// checks them with this when it is made, so a missing one still ends start-up.
+void RequirePictureFile(const std::string& path);

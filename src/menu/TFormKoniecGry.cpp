@@ -53,8 +53,7 @@ TFormKoniecGry::TFormKoniecGry(CStatRec& stats) try : stats_(stats) {
     SetShape(plat::Region::RoundRect(plat::Rect{5, 5, kWidth, kHeight}, 50, 50));
     BuildLabels();
 
-    for (int i = 0; i < 3; ++i) LoadJpegBitmap(pictures_[i], kPicturePaths[i]);
-    background_.Assign(pictures_[PictureIndex(2)]);
+    for (const char* path : kPicturePaths) RequirePictureFile(path);
 
     A_OdNowa.Name = "A_OdNowa";
     A_OdNowa.OnExecute = [this] { SetModalResult(kOdNowa); };
@@ -67,6 +66,10 @@ TFormKoniecGry::TFormKoniecGry(CStatRec& stats) try : stats_(stats) {
 
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] { FormPaint(); };
+    // The summary comes only at a game's end: its pictures wait for its first show.
+    OnFirstShow = [this] {
+        for (int i = 0; i < 3; ++i) LoadJpegBitmap(pictures_[i], kPicturePaths[i]);
+    };
     OnShow = [this] { FormShow(); };
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
     OnMouseDown = [this](plat::MouseButton button, plat::ShiftState, int, int) { FormMouseDown(button); };

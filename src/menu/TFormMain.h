@@ -40,8 +40,10 @@ public:
     CUstGry& CurrentSettings() const;
     // The tab under y of the strip, or 0.
     int TabAt(int y) const { return layout_.TabAt(y); }
-    // Draws the please-wait sprite in the middle of the window; it stays until the next repaint.
+    // Draws the please-wait sprite in the middle of a form (the menu's own window by default); it
+    // stays until that form's next repaint. The games that prepare on their own screen use it too.
     void ShowPleaseWait();
+    void ShowPleaseWait(plat::Form& over);
 
     int CurrentTab() const { return currentTab_; }
     // True while a recording or a playback runs on the recordings tab; the tab strip then

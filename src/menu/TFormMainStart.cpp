@@ -34,10 +34,13 @@ void TFormMain::RunGame(GameEntry& game) {
     if (recorder_) recorder_->Enable();
 }
 
-void TFormMain::ShowPleaseWait() {
+void TFormMain::ShowPleaseWait() { ShowPleaseWait(*this); }
+
+void TFormMain::ShowPleaseWait(plat::Form& over) {
     const plat::Bitmap* sprite = pleaseWait_.Colour();
     if (!sprite) return;
-    pleaseWait_.DrawBlended(GetCanvas(), Width() / 2 - sprite->Width() / 2, Height() / 2 - sprite->Height() / 2, 255);
+    pleaseWait_.DrawBlended(over.GetCanvas(), over.Width() / 2 - sprite->Width() / 2,
+                            over.Height() / 2 - sprite->Height() / 2, 255);
 }
 
 void TFormMain::A_OprogramieExecute() {

@@ -373,15 +373,23 @@ TEST(MainMenu, OnlyFormsShownSoFarHoldPixels) {
     EXPECT_EQ(run.Run(), 0);
 }
 
-TEST(MainMenu, MissingTabPictureEndsStartUpWithCode1) {
+// A picture a form cannot do without ends start-up, also when the form decodes it only when first
+// shown (the summary's, the zoom's mask).
+class MissingPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MissingPicture, EndsStartUpWithCode1) {
     SKIP_WITHOUT_PACK();
-    MenuRun run(800, 600, {"Data/Intf/Spec/R2_Tm3.xji"});
-    run.Step([&] { ADD_FAILURE() << "the program runs without a tab picture"; });
+    MenuRun run(800, 600, {GetParam()});
+    run.Step([&] { ADD_FAILURE() << "the program runs without " << GetParam(); });
     EXPECT_EQ(run.Run(), 0);
     ASSERT_EQ(run.App().MessageBoxes().size(), 1u);
     EXPECT_EQ(run.App().MessageBoxes()[0].Text, "          Brak zasobów !\n\nProszę przeinstalować program.");
     EXPECT_EQ(run.App().MessageBoxes()[0].Caption, "Mowiaki - Błąd");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MissingPicture,
+                         ::testing::Values("Data/Intf/Spec/R2_Tm3.xji", "Data/Intf/Spec/mStatsG.xji",
+                                           "Data/Intf/Spec/R2_ZoomExObrM.xji"));
 
 TEST(MainMenu, MissingBackgroundLeavesItBlack) {
     SKIP_WITHOUT_PACK();

@@ -9,7 +9,6 @@
 #include "gfx/CBlad.h"
 #include "gfx/PictureLimits.h"
 #include "gfx/CTByteBitmap.h"
-#include "gfx/CTransBitmap.h"
 #include "gfx/CTransFont.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
@@ -54,9 +53,6 @@ TFormZuvad::TFormZuvad() try
                                                layout_.StopButton.X, layout_.StopButton.Y, &actStop);
     helpButton_ = std::make_unique<CPrzyciskW>(*this, "pomoc", GetCanvas(), work, &background_.GetCanvas(),
                                                layout_.HelpButton.X, layout_.HelpButton.Y, &actPomoc);
-    diver_ = std::make_unique<CZuvadGad>(screenBuffer_, background_, display);
-    diver_->MinY = layout_.DiverMinY;
-    diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
     BuildPipes();
     BindEvents();
 } catch (const CBlad&) {
@@ -85,6 +81,10 @@ std::array<CZuvadRura*, TFormZuvad::kPipes> TFormZuvad::PipeList() const {
 void TFormZuvad::MakeScreenBitmaps() {
     Display().LoadBackground(background_, layout_.BackgroundPath);
     PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
+    // His twenty frames are the largest pictures of the program after the backgrounds.
+    diver_ = std::make_unique<CZuvadGad>(screenBuffer_, background_, Display());
+    diver_->MinY = layout_.DiverMinY;
+    diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
 }
 
 void TFormZuvad::BindEvents() {
@@ -167,11 +167,7 @@ void TFormZuvad::RunStep(int step) {
 // --- a game and its stages -------------------------------------------------------------------
 
 void TFormZuvad::NewGame() {
-    if (Forms().Main) {
-        CTransBitmap& wait = Forms().Main->PleaseWait();
-        if (const plat::Bitmap* sprite = wait.Colour())
-            wait.DrawBlended(GetCanvas(), Width() / 2 - sprite->Width() / 2, Height() / 2 - sprite->Height() / 2, 255);
-    }
+    if (Forms().Main) Forms().Main->ShowPleaseWait(*this);
     for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
     Slowa().ResetPicked();
     session_.Begin(UstZuvad());

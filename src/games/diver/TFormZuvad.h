@@ -65,7 +65,7 @@ public:
 private:
     void BuildPipes();
     void BindEvents();
-    // The background and the work buffer, made when the form is first shown.
+    // The background, the work buffer and the diver with his frames, made at the first show.
     void MakeScreenBitmaps();
     void FormShow();
     void FormClose();

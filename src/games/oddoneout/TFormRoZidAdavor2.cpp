@@ -9,7 +9,6 @@
 #include "content/WordPictures.h"
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/CBlad.h"
-#include "gfx/CTransBitmap.h"
 #include "gfx/CZoom.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "menu/CUstGry.h"
@@ -25,11 +24,7 @@ TFormRoZidAdavor2::TFormRoZidAdavor2() try
     clientRect_ = ClientRect();
     const bool bigSet = !display.IsSmallSet();
     game_ = std::make_unique<CgraNiep_Karty>(static_cast<COddOneOutHost&>(*this), Slowa());
-    CZoom::Words words;
-    words.LargePicture = [](const std::string& name, int w, int h) { return LoadWordPicture(name, w, h); };
-    words.Say = [](const std::string& name) { PlayWordFile(name, true); };
-    words.Pause = [](int ms) { plat::App().Sleep(ms); };
-    zoom_ = std::make_unique<CZoom>(display.Mode, GetCanvas(), workBitmap_, std::move(words));
+    RequirePictureFile(CZoom::MaskPath(display.Mode));
     const plat::Point row = oddoneout::RowCentreTop(display);
     game_->SetUp(row.Y, row.X, bigSet);
     BuildActions();
@@ -73,6 +68,11 @@ void TFormRoZidAdavor2::MakeButtons() {
 void TFormRoZidAdavor2::MakeScreenBitmaps() {
     workBitmap_.SetSize(Width(), Height());
     Display().LoadBackground(background_, oddoneout::BackgroundPath(Display()));
+    CZoom::Words words;
+    words.LargePicture = [](const std::string& name, int w, int h) { return LoadWordPicture(name, w, h); };
+    words.Say = [](const std::string& name) { PlayWordFile(name, true); };
+    words.Pause = [](int ms) { plat::App().Sleep(ms); };
+    zoom_ = std::make_unique<CZoom>(Display().Mode, GetCanvas(), workBitmap_, std::move(words));
 }
 
 void TFormRoZidAdavor2::BindEvents() {
@@ -120,10 +120,7 @@ void TFormRoZidAdavor2::FormPaint() { GetCanvas().CopyRect(clientRect_, workBitm
 void TFormRoZidAdavor2::ShowPleaseWait() {
     TFormMain* menu = Forms().Main;
     if (!menu) return;
-    CTransBitmap& sprite = menu->PleaseWait();
-    const plat::Bitmap* colour = sprite.Colour();
-    if (!colour) return;
-    sprite.DrawBlended(GetCanvas(), Width() / 2 - colour->Width() / 2, Height() / 2 - colour->Height() / 2, 255);
+    menu->ShowPleaseWait(*this);
     // Preparing blocks the window thread: the picture must reach the screen before it starts.
     plat::App().Present();
 }

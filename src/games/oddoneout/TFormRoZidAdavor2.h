@@ -51,7 +51,7 @@ public:
 private:
     void BuildActions();
     void BindEvents();
-    // The background and the work buffer, made when the form is first shown.
+    // The background, the work buffer and the zoom with its frame, made at the first show.
     void MakeScreenBitmaps();
     void MakeButtons();
     void NewGame();
