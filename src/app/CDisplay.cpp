@@ -34,15 +34,22 @@ void CDisplay::ConvertPair(int designMode, int& x, int& y) const {
 }
 
 void CDisplay::LoadBackground(plat::Bitmap& bitmap, const std::string& path) const {
+    plat::Bitmap picture;
+    std::error_code ec;
+    const bool decoded = std::filesystem::exists(path, ec) && DecodeJpegFile(path, picture);
+    // The usual case, a set that fills the screen exactly: the picture is the background as it is.
+    if (decoded && OffsetX == 0 && OffsetY == 0 && picture.Width() == ScreenWidth &&
+        picture.Height() == ScreenHeight && picture.Format() == plat::PixelFormat::Bgr24) {
+        bitmap.TakeFrom(picture);
+        bitmap.GetCanvas().BrushColour = plat::kWhite;
+        return;
+    }
     bitmap.Clear();
     bitmap.GetCanvas().BrushColour = plat::kBlack;
     bitmap.SetPixelFormat(plat::PixelFormat::Bgr24);
     bitmap.SetSize(ScreenWidth, ScreenHeight);
     bitmap.GetCanvas().BrushColour = plat::kWhite;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    plat::Bitmap picture;
-    if (!DecodeJpegFile(path, picture)) return;
+    if (!decoded) return;
     bitmap.GetCanvas().Mode = plat::CopyMode::Copy;
     bitmap.GetCanvas().Draw(OffsetX, OffsetY, picture);
 }

@@ -71,5 +71,5 @@ void LoadJpegBitmap(plat::Bitmap& bitmap, const std::string& path) {
     plat::Bitmap picture;
     if (!DecodeJpegFile(path, picture)) throw CBladJpeg(path);
     picture.SetPixelFormat(plat::PixelFormat::Bgr24);
-    bitmap.Assign(picture);
+    bitmap.TakeFrom(picture);
 }

@@ -115,7 +115,7 @@ bool ReadBmp(const uint8_t* data, size_t size, plat::Bitmap& out) {
         const int y = l.topDown ? row : l.height - 1 - row;
         DecodeRow(l, data + l.pixelOffset + l.stride * row, picture.ScanLine(y));
     }
-    out.Assign(picture);
+    out.TakeFrom(picture);
     return true;
 }
 

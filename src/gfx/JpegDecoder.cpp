@@ -90,11 +90,13 @@ bool DecodeJpeg(const uint8_t* data, size_t size, plat::Bitmap& out, std::string
     if (!d.IsBgr()) return Fail(error, "unsupported colour space");
     if (d.Width() <= 0 || d.Height() <= 0 || !gfx::IsPictureSizeAllowed(d.Width(), d.Height()))
         return Fail(error, "picture size out of range");
-    plat::Bitmap picture(d.Width(), d.Height(), plat::PixelFormat::Bgr24);
+    plat::Bitmap picture;
+    picture.SetPixelFormat(plat::PixelFormat::Bgr24);
+    picture.SetSizeForOverwrite(d.Width(), d.Height());
     std::vector<JSAMPROW> rows(static_cast<size_t>(d.Height()));
     for (int y = 0; y < d.Height(); ++y) rows[y] = picture.ScanLine(y);
     if (!d.ReadPixels(rows.data())) return Fail(error, d.Message());
-    out.Assign(picture);
+    out.TakeFrom(picture);
     return true;
 }
 

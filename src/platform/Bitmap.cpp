@@ -1,5 +1,6 @@
 #include "platform/Bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Canvas.h"
@@ -58,13 +59,33 @@ void Bitmap::Assign(const Bitmap& other) {
     if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
 }
 
+void Bitmap::TakeFrom(Bitmap& other) {
+    if (&other == this) return;
+    width_ = other.width_;
+    height_ = other.height_;
+    format_ = other.format_;
+    stride_ = other.stride_;
+    pixels_ = std::move(other.pixels_);
+    palette_ = other.palette_;
+    other.Clear();
+    MarkAllDamaged();
+    if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
+}
+
+void Bitmap::SetSizeForOverwrite(int width, int height) {
+    Allocate(std::max(width, 0), std::max(height, 0), format_);
+    MarkAllDamaged();
+    if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
+}
+
 int Bitmap::BytesPerPixel() const { return StoredBytesPerPixel(format_); }
 
 void Bitmap::Allocate(int width, int height, PixelFormat storedAs) {
     width_ = width;
     height_ = height;
     stride_ = width * StoredBytesPerPixel(storedAs);
-    pixels_.assign(static_cast<size_t>(stride_) * height, 0);
+    pixels_.clear();
+    pixels_.resize(static_cast<size_t>(stride_) * height);
 }
 
 void Bitmap::SetSize(int width, int height) {
@@ -72,7 +93,7 @@ void Bitmap::SetSize(int width, int height) {
     if (height < 0) height = 0;
     if (width == width_ && height == height_) return;
     const Colour fill = canvas_ ? canvas_->BrushColour : kWhite;
-    std::vector<uint8_t> old = std::move(pixels_);
+    auto old = std::move(pixels_);
     const int oldW = width_, oldH = height_, oldStride = stride_;
     Allocate(width, height, format_);
     const int bpp = BytesPerPixel();
@@ -96,7 +117,7 @@ void Bitmap::SetPixelFormat(PixelFormat format) {
     format_ = format;
     MarkAllDamaged();
     if (fromBpp == toBpp && from != PixelFormat::Grey8) return;  // None <-> Bgrx32 share storage
-    std::vector<uint8_t> old = std::move(pixels_);
+    auto old = std::move(pixels_);
     const int oldStride = stride_;
     Allocate(width_, height_, format);
     for (int y = 0; y < height_; ++y) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -20,6 +21,27 @@ enum class PixelFormat {
 
 class Canvas;
 
+// Leaves a vector's new bytes uninitialised: every path that sizes a bitmap writes each pixel
+// itself (a fill, a conversion, a decoder), so zeroing them first only cost a pass and page faults.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+    template <class U>
+    void construct(U* p) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 class Bitmap {
 public:
     Bitmap();
@@ -30,6 +52,8 @@ public:
 
     // Deep copy of size, format, palette and pixels.
     void Assign(const Bitmap& other);
+    // Takes size, format, palette and pixels without copying them; other is left empty (0 x 0).
+    void TakeFrom(Bitmap& other);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -43,6 +67,8 @@ public:
     void SetSize(int width, int height);
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
+    // Resizes leaving every pixel's value unspecified: for a decoder that writes each one.
+    void SetSizeForOverwrite(int width, int height);
     // Converts the pixels in place; Grey8 from colour takes the blue channel.
     void SetPixelFormat(PixelFormat format);
     // Frees the pixels: 0 x 0, format None.
@@ -74,7 +100,7 @@ private:
     int height_ = 0;
     PixelFormat format_ = PixelFormat::None;
     int stride_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t, UninitialisedAllocator<uint8_t>> pixels_;
     std::array<Colour, 256> palette_{};
     std::unique_ptr<Canvas> canvas_;
     Rect damage_;

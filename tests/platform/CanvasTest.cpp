@@ -40,6 +40,38 @@ TEST(BitmapTest, FormatConversionKeepsColours) {
     EXPECT_EQ(b.Pixel(1, 0), MakeColour(10, 20, 30));
 }
 
+// A decoded picture handed over whole: the receiver's canvas draws over the taken pixels at their
+// new size, the giver is left empty, and the receiver's area counts as changed.
+TEST(BitmapTest, TakeFromMovesThePixelsAndRetargetsTheCanvas) {
+    Bitmap picture(6, 4, PixelFormat::Bgr24);
+    picture.SetPixel(5, 3, kRed);
+    Bitmap background(2, 2, PixelFormat::Bgrx32);
+    Canvas& canvas = background.GetCanvas();
+    background.TakeDamage();
+    background.TakeFrom(picture);
+    EXPECT_EQ(background.Width(), 6);
+    EXPECT_EQ(background.Format(), PixelFormat::Bgr24);
+    EXPECT_EQ(background.Pixel(5, 3), kRed);
+    EXPECT_EQ(background.Pixel(0, 0), kWhite);
+    EXPECT_EQ(background.TakeDamage(), (Rect{0, 0, 6, 4}));
+    EXPECT_TRUE(picture.Empty());
+    EXPECT_EQ(picture.Pixel(0, 0), 0u);
+    canvas.SetPixel(4, 3, kLime);
+    EXPECT_EQ(background.Pixel(4, 3), kLime);
+}
+
+TEST(BitmapTest, SizeForOverwriteGivesEveryRowItsPlace) {
+    Bitmap b;
+    b.SetPixelFormat(PixelFormat::Bgr24);
+    b.SetSizeForOverwrite(5, 3);
+    ASSERT_EQ(b.Stride(), 15);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) b.SetPixel(x, y, MakeColour(x, y, 7));
+    EXPECT_EQ(b.Pixel(4, 2), MakeColour(4, 2, 7));
+    b.SetSizeForOverwrite(-1, 2);
+    EXPECT_TRUE(b.Empty());
+}
+
 TEST(CanvasTest, CopiesAreClippedToBothBitmaps) {
     Bitmap src(4, 4), dst(4, 4);
     Fill(src, kRed);
