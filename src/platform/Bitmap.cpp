@@ -1,12 +1,35 @@
 #include "platform/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/Canvas.h"
 #include "platform/DamageList.h"
 
 namespace plat {
+
+void* AllocatePixels(size_t bytes) {
+    constexpr size_t kHugePage = size_t{2} << 20;
+    void* p = nullptr;
+    if (bytes >= kHugePage / 2) {
+        // Aligned, so that every whole 2 MB of the block can be one huge page; the tail past the
+        // last whole one stays in small pages. A block of 1 to 2 MB (a screen of the small set)
+        // is made one whole huge page: at most twice its size, for one fault instead of hundreds.
+        if (bytes < kHugePage) bytes = kHugePage;
+        if (posix_memalign(&p, kHugePage, bytes) != 0) p = nullptr;
+        if (p) madvise(p, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);  // only advice
+    } else {
+        p = std::malloc(bytes == 0 ? 1 : bytes);
+    }
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+void FreePixels(void* pixels) { std::free(pixels); }
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
@@ -70,6 +73,21 @@ TEST(BitmapTest, SizeForOverwriteGivesEveryRowItsPlace) {
     EXPECT_EQ(b.Pixel(4, 2), MakeColour(4, 2, 7));
     b.SetSizeForOverwrite(-1, 2);
     EXPECT_TRUE(b.Empty());
+}
+
+// Screen-sized pixels start on a 2 MB boundary, so that the kernel can back them with huge pages
+// (a fresh screen then costs a couple of page faults rather than hundreds); small ones need not.
+TEST(BitmapTest, ScreenSizedPixelsCanBeHugePages) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}, {1920, 1080}}) {
+        Bitmap screen(width, height, PixelFormat::Bgr24);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(screen.ScanLine(0)) % (uintptr_t{2} << 20), 0u) << width;
+        screen.SetPixel(width - 1, height - 1, kRed);
+        EXPECT_EQ(screen.Pixel(width - 1, height - 1), kRed);
+    }
+    Bitmap small(3, 2);
+    small.SetSize(0, 0);
+    small.SetSize(1, 1);
+    EXPECT_EQ(small.Pixel(0, 0), kWhite);
 }
 
 TEST(CanvasTest, CopiesAreClippedToBothBitmaps) {
