@@ -43,34 +43,12 @@ TFormOProgramie::TFormOProgramie() try {
     SetCaption("Gadulinki");
     OpenAddress = [](const std::string& url) { return plat::OpenWithDesktop(url); };
     CoverScreen();
-
-    const CDisplay& d = Display();
-
-    logo_ = std::make_unique<plat::Image>(*this);
-    logo_->SetAutoSize(true);
-    LoadJpegBitmap(logo_->Picture(), d.IsSmallSet() ? "Data/Intf/Spec/l3_s.xji" : "Data/Intf/Spec/l3_b.xji");
-    logo_->PictureChanged();
-    if (d.IsSmallSet())
-        logo_->SetBounds(d.OffsetX + 320, d.OffsetY + 100, logo_->Width(), logo_->Height());
-    else
-        logo_->SetBounds(d.OffsetX + 410, d.OffsetY + 145, logo_->Width(), logo_->Height());
-
-    BuildLabels();
-    labelVer_->SetCaption(kVersion);
+    // Everything else waits for the first show; a missing logo still ends start-up.
+    RequirePictureFile(LogoPath());
 
     A_Stop.Name = "A_Stop";
     A_Stop.OnExecute = [this] { A_StopExecute(); };
-    stopButton_ = std::make_unique<CPrzyciskP>(*this, "stop", GetCanvas(), background_.GetCanvas(),
-                                               d.OffsetX + d.SetWidth / 2 - 40,
-                                               d.OffsetY + d.SetHeight * 8 / 10, &A_Stop);
-
-    Layout();
-
-    OnFirstShow = [this] {
-        const CDisplay& display = Display();
-        display.LoadBackground(background_, display.IsSmallSet() ? "Data/Intf/Spec/mT_OPro_s.xji"
-                                                                 : "Data/Intf/Spec/mT_OPro_b.xji");
-    };
+    OnFirstShow = [this] { BuildScreen(); };
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();
@@ -85,6 +63,33 @@ TFormOProgramie::TFormOProgramie() try {
     throw;
 } catch (const std::exception&) {
     throw CBlad(CBlad::kMissingResources);
+}
+
+std::string TFormOProgramie::LogoPath() {
+    return Display().IsSmallSet() ? "Data/Intf/Spec/l3_s.xji" : "Data/Intf/Spec/l3_b.xji";
+}
+
+// The background, the logo, the labels (laying out their text opens four fonts) and the stop
+// button, in this order, which is also the order they lie on the form.
+void TFormOProgramie::BuildScreen() {
+    const CDisplay& d = Display();
+    d.LoadBackground(background_, d.IsSmallSet() ? "Data/Intf/Spec/mT_OPro_s.xji" : "Data/Intf/Spec/mT_OPro_b.xji");
+
+    logo_ = std::make_unique<plat::Image>(*this);
+    logo_->SetAutoSize(true);
+    LoadJpegBitmap(logo_->Picture(), LogoPath());
+    logo_->PictureChanged();
+    if (d.IsSmallSet())
+        logo_->SetBounds(d.OffsetX + 320, d.OffsetY + 100, logo_->Width(), logo_->Height());
+    else
+        logo_->SetBounds(d.OffsetX + 410, d.OffsetY + 145, logo_->Width(), logo_->Height());
+
+    BuildLabels();
+    labelVer_->SetCaption(kVersion);
+    stopButton_ = std::make_unique<CPrzyciskP>(*this, "stop", GetCanvas(), background_.GetCanvas(),
+                                               d.OffsetX + d.SetWidth / 2 - 40,
+                                               d.OffsetY + d.SetHeight * 8 / 10, &A_Stop);
+    Layout();
 }
 
 TFormOProgramie::~TFormOProgramie() = default;

@@ -49,6 +49,8 @@ public:
 
 private:
     void A_StopExecute();
+    static std::string LogoPath();
+    void BuildScreen();
     void BuildLabels();
     void Layout();
     void CoverScreen();

@@ -6,10 +6,9 @@
 
 namespace {
 
-std::unique_ptr<plat::Label> MakeLabel(plat::Form& owner, int left, int top, const plat::Font& font) {
+std::unique_ptr<plat::Label> MakeLabel(plat::Form& owner, int left, int top) {
     auto label = std::make_unique<plat::Label>(owner);
     label->SetTransparent(true);
-    label->SetFont(font);
     label->SetLeft(left);
     label->SetTop(top);
     label->Hide();
@@ -23,16 +22,8 @@ TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>
     SetColor(plat::kLime);
     SetBounds(0, 0, kDefaultWidth, kDefaultHeight);
 
-    plat::Font errorFont;
-    errorFont.Height = 13;
-    errorFont.Bold = true;
-    errorFont.Color = plat::kRed;
-    lbBladTekst = MakeLabel(*this, 8, 8, errorFont);
-    lbBladTekst->SetCaption("Brak zasobów!");
-
-    plat::Font titleFont;
-    titleFont.Height = 29;
-    lbTytul = MakeLabel(*this, 0, 32, titleFont);
+    lbBladTekst = MakeLabel(*this, 8, 8);
+    lbTytul = MakeLabel(*this, 0, 32);
     lbTytul->SetAutoSize(false);
     lbTytul->SetAlignment(plat::Alignment::Center);
     lbTytul->SetBounds(0, 32, 601, 41);
@@ -43,8 +34,18 @@ TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>
         SetBounds(0, 0, picture_->Width(), picture_->Height());
     CenterOnScreen();
 
+    // The labels' fonts and texts only when they are shown: laying text out opens a font.
     if (!HasPicture()) {
+        plat::Font errorFont;
+        errorFont.Height = 13;
+        errorFont.Bold = true;
+        errorFont.Color = plat::kRed;
+        lbBladTekst->SetFont(errorFont);
+        lbBladTekst->SetCaption("Brak zasobów!");
         lbBladTekst->Show();
+        plat::Font titleFont;
+        titleFont.Height = 29;
+        lbTytul->SetFont(titleFont);
         lbTytul->SetCaption("Mowiaki");
         lbTytul->Show();
     }

@@ -51,7 +51,6 @@ std::unique_ptr<plat::Label> MakeValueLabel(plat::Form& owner, int right, int to
 TFormKoniecGry::TFormKoniecGry(CStatRec& stats) try : stats_(stats) {
     SetBounds(0, 0, kWidth, kHeight);
     SetShape(plat::Region::RoundRect(plat::Rect{5, 5, kWidth, kHeight}, 50, 50));
-    BuildLabels();
 
     for (const char* path : kPicturePaths) RequirePictureFile(path);
 
@@ -66,8 +65,10 @@ TFormKoniecGry::TFormKoniecGry(CStatRec& stats) try : stats_(stats) {
 
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] { FormPaint(); };
-    // The summary comes only at a game's end: its pictures wait for its first show.
+    // The summary comes only at a game's end: its labels (laying out text opens fonts) and its
+    // pictures wait for its first show. No label reaches the buttons' row.
     OnFirstShow = [this] {
+        BuildLabels();
         for (int i = 0; i < 3; ++i) LoadJpegBitmap(pictures_[i], kPicturePaths[i]);
     };
     OnShow = [this] { FormShow(); };

@@ -39,6 +39,7 @@ TEST(TFormOProgramie, LabelsFollowOneAnotherDownTheSet) {
         HeadlessApp app(s.width, s.height);
         SetDisplay(plat::Size{s.width, s.height});
         TFormOProgramie about;
+        about.Show();  // the labels are laid out when the form is first shown
         const int centre = s.x0 + s.setWidth / 2;
         EXPECT_EQ(about.BoundsRect(), plat::Rect::FromSize(0, 0, s.width, s.height));
         EXPECT_EQ(about.Caption(), "Gadulinki");
