@@ -1,7 +1,5 @@
 #include "app/TFormKomunikat.h"
 
-#include <filesystem>
-
 #include "app/Feedback.h"
 #include "gfx/CBlad.h"
 #include "platform/Application.h"
@@ -16,9 +14,8 @@ TFormKomunikat::TFormKomunikat() {
     SetBounds(0, 0, kWidth, kHeight);
     SetShape(plat::Region::RoundRect(ClientRect(), kCornerEllipse, kCornerEllipse));
 
-    std::error_code ec;
-    if (!std::filesystem::exists(kBackgroundPath, ec)) throw CBlad(CBlad::kMissingResources);
     try {
+        RequirePictureFile(kBackgroundPath);
         LoadJpegBitmap(background_, kBackgroundPath);
     } catch (const CBladJpeg&) {
         throw CBlad(CBlad::kMissingResources);

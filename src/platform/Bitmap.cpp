@@ -78,8 +78,7 @@ void Bitmap::Assign(const Bitmap& other) {
     stride_ = other.stride_;
     pixels_ = other.pixels_;
     palette_ = other.palette_;
-    MarkAllDamaged();
-    if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
+    SizeChanged();
 }
 
 void Bitmap::TakeFrom(Bitmap& other) {
@@ -91,12 +90,15 @@ void Bitmap::TakeFrom(Bitmap& other) {
     pixels_ = std::move(other.pixels_);
     palette_ = other.palette_;
     other.Clear();
-    MarkAllDamaged();
-    if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
+    SizeChanged();
 }
 
 void Bitmap::SetSizeForOverwrite(int width, int height) {
     Allocate(std::max(width, 0), std::max(height, 0), format_);
+    SizeChanged();
+}
+
+void Bitmap::SizeChanged() {
     MarkAllDamaged();
     if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
 }
@@ -129,8 +131,7 @@ void Bitmap::SetSize(int width, int height) {
     for (int y = 0; y < keepH; ++y)
         std::memcpy(ScanLine(y), old.data() + static_cast<size_t>(y) * oldStride,
                     static_cast<size_t>(keepW) * bpp);
-    MarkAllDamaged();
-    if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);
+    SizeChanged();
 }
 
 void Bitmap::SetPixelFormat(PixelFormat format) {

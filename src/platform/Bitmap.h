@@ -105,6 +105,8 @@ public:
 
 private:
     void Allocate(int width, int height, PixelFormat storedAs);
+    // Every pixel counts as changed and the bitmap's own canvas spans its new size.
+    void SizeChanged();
 
     int width_ = 0;
     int height_ = 0;
