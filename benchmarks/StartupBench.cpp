@@ -1,8 +1,8 @@
 // How long the program takes from its start to the first presented main menu (headless, with the
 // real data pack), beside the time that decoding alone takes: for every JPEG picture start-up
-// reads (decode_cpu_ms), and for the pictures the first menu shows (decode_menu_cpu_ms). Goal: at
-// most 250 ms, and no more than 1.5 times the decoding of the menu's pictures. The two measures
-// agree once start-up decodes nothing but what the menu shows.
+// reads (decode_cpu_ms), and for the pictures shown on the way, the splash and what the first
+// menu shows (decode_shown_cpu_ms). Goal: at most 250 ms, and no more than 1.5 times the
+// decoding of the pictures shown.
 //
 // The pack is the built game's: $MOWIAKI_GAME_DIR, or else build/ beside this program's folder
 // (what ./run builds). Without it the benchmarks say so and are skipped.
@@ -26,6 +26,7 @@
 #include "BenchProgram.h"
 #include "app/CDisplay.h"
 #include "app/Program.h"
+#include "app/TFormSplashScreen.h"
 #include "gfx/Jpeg.h"
 #include "gfx/ResourcePackReader.h"
 #include "menu/TFormMain.h"
@@ -110,42 +111,40 @@ std::vector<fs::path> PicturesStartupReads(const ProgramFolder& folder, const fs
     return {opened.begin(), opened.end()};
 }
 
-// The pictures the first menu shows, named by the menu's own layout for the screen's set (so a
-// renamed or moved picture follows): the background and the five pictures of the tab strip,
-// which are JPEG files, and the push buttons, check buttons and captions, which come from the
-// picture pack (inotify cannot see those: the pack is one mapped file). A JPEG counts only when
-// start-up opened it, so a picture the menu comes to load later drops out by itself. Not the
-// menu's: the splash (gone before the menu), the please-wait sprite (shown only while a game is
-// prepared) and the games' forms.
-struct MenuPictures {
+// The pictures shown on the way to the first menu, named by the menu's own layout for the screen's
+// set (so a renamed or moved picture follows): every JPEG start-up opened that is the splash's,
+// the menu's background or the picture of the tab the menu opens on; and from the picture pack
+// (inotify cannot see those: the pack is one mapped file) the four pictures of each push button
+// the first tab shows, both of each check button and the three captions. Not counted: the
+// other tabs' pictures and the buttons of the recordings tab, which the first menu does not
+// show, and the games' forms.
+struct ShownPictures {
     std::vector<fs::path> jpegs;
     std::vector<std::string> packNames;
     size_t Count() const { return jpegs.size() + packNames.size(); }
 };
 
-MenuPictures PicturesTheMenuShows(const fs::path& game, plat::Size screen, const std::vector<fs::path>& opened) {
+ShownPictures PicturesShownOnTheWay(const fs::path& game, plat::Size screen, const std::vector<fs::path>& opened) {
     const TFormMainLayout layout{CDisplay(screen)};
-    MenuPictures menu;
-    std::vector<fs::path> files{layout.BackgroundPath()};
-    for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) files.emplace_back(layout.TabPicturePath(tab));
-    for (const fs::path& file : files) {
+    ShownPictures shown;
+    for (const fs::path& file : {fs::path(TFormSplashScreen::kPicturePath), fs::path(layout.BackgroundPath()),
+                                 fs::path(layout.TabPicturePath(1))}) {
         std::error_code ec;
         const fs::path path = fs::canonical(game / file.parent_path(), ec) / file.filename();
-        if (!ec && std::find(opened.begin(), opened.end(), path) != opened.end()) menu.jpegs.push_back(path);
+        if (!ec && std::find(opened.begin(), opened.end(), path) != opened.end()) shown.jpegs.push_back(path);
     }
-    for (const auto& button : {layout.About(), layout.Exit(), layout.Start(), layout.Record(), layout.Play(),
-                               layout.RecStop(), layout.Up(), layout.Down()})
-        for (const char* state : {"_A", "_D", "_M", "_"}) menu.packNames.push_back(button.picture + std::string(state));
+    for (const auto& button : {layout.About(), layout.Exit(), layout.Start()})
+        for (const char* state : {"_A", "_D", "_M", "_"}) shown.packNames.push_back(button.picture + std::string(state));
     std::vector<TFormMainLayout::SCheck> checks;
     for (const auto& c : layout.LevelChecks()) checks.push_back(c);
     for (const auto& c : layout.PhonemeChecks()) checks.push_back(c);
     for (const auto& c : layout.PositionChecks()) checks.push_back(c);
     for (const auto& check : checks)
-        for (const char* state : {"_A", "_D"}) menu.packNames.push_back(check.picture + state);
+        for (const char* state : {"_A", "_D"}) shown.packNames.push_back(check.picture + state);
     for (const std::string& caption :
          {layout.CaptionTasksPicture(), layout.CaptionPhonemesPicture(), layout.CaptionPositionsPicture()})
-        menu.packNames.push_back(caption);
-    return menu;
+        shown.packNames.push_back(caption);
+    return shown;
 }
 
 // Decodes the JPEG files, and the pack's pictures by name (the pack is opened beforehand).
@@ -167,7 +166,7 @@ Span DecodeAll(const std::vector<fs::path>& pictures, const ResourcePackReader* 
 }
 
 // Each iteration starts the program once and, apart from that, decodes the same pictures once:
-// all that start-up read, then the menu's. The benchmark's time is the start's CPU time (the
+// all that start-up read, then those shown on the way. The benchmark's time is the start's CPU time (the
 // machine may be busy with other work); the counters give the start's wall time, the decodings'
 // CPU times and the ratios of the CPU times.
 void StartupToFirstMenu(benchmark::State& state) {
@@ -183,13 +182,13 @@ void StartupToFirstMenu(benchmark::State& state) {
         return;
     }
     const std::vector<fs::path> pictures = PicturesStartupReads(folder, game, screen);
-    const MenuPictures menu = PicturesTheMenuShows(game, screen, pictures);
+    const ShownPictures shown = PicturesShownOnTheWay(game, screen, pictures);
     ResourcePackReader pack;
     if (!pack.Open((game / "resource.pak").string())) {
         state.SkipWithError("cannot open the picture pack");
         return;
     }
-    Span start, decode, decodeMenu;
+    Span start, decode, decodeShown;
     for (auto _ : state) {
         const std::optional<Span> once = StartToMenu(folder, screen);
         if (!once) {
@@ -202,9 +201,9 @@ void StartupToFirstMenu(benchmark::State& state) {
         const Span d = DecodeAll(pictures);
         decode.wall += d.wall;
         decode.cpu += d.cpu;
-        const Span m = DecodeAll(menu.jpegs, &pack, menu.packNames);
-        decodeMenu.wall += m.wall;
-        decodeMenu.cpu += m.cpu;
+        const Span m = DecodeAll(shown.jpegs, &pack, shown.packNames);
+        decodeShown.wall += m.wall;
+        decodeShown.cpu += m.cpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["pictures"] = static_cast<double>(pictures.size());
@@ -212,9 +211,9 @@ void StartupToFirstMenu(benchmark::State& state) {
     state.counters["start_cpu_ms"] = start.cpu / n * 1e3;
     state.counters["decode_cpu_ms"] = decode.cpu / n * 1e3;
     state.counters["start/decode"] = decode.cpu > 0 ? start.cpu / decode.cpu : 0;
-    state.counters["menu_pictures"] = static_cast<double>(menu.Count());
-    state.counters["decode_menu_cpu_ms"] = decodeMenu.cpu / n * 1e3;
-    state.counters["start/decode_menu"] = decodeMenu.cpu > 0 ? start.cpu / decodeMenu.cpu : 0;
+    state.counters["shown_pictures"] = static_cast<double>(shown.Count());
+    state.counters["decode_shown_cpu_ms"] = decodeShown.cpu / n * 1e3;
+    state.counters["start/decode_shown"] = decodeShown.cpu > 0 ? start.cpu / decodeShown.cpu : 0;
 }
 
 BENCHMARK(StartupToFirstMenu)

@@ -16,10 +16,17 @@ TFormKomunikat::TFormKomunikat() {
 
     try {
         RequirePictureFile(kBackgroundPath);
-        LoadJpegBitmap(background_, kBackgroundPath);
     } catch (const CBladJpeg&) {
         throw CBlad(CBlad::kMissingResources);
     }
+    // A notice comes only when settings are missing: its background waits for its first show.
+    OnFirstShow = [this] {
+        try {
+            LoadJpegBitmap(background_, kBackgroundPath);
+        } catch (const CBladJpeg&) {
+            throw CBlad(CBlad::kMissingResources);
+        }
+    };
 
     label_ = std::make_unique<plat::Label>(*this);
     label_->SetAutoSize(false);

@@ -30,8 +30,10 @@ TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>
 
     // A picture that cannot be decoded counts as missing: the splash is never an error.
     std::error_code ec;
-    if (std::filesystem::exists(kPicturePath, ec) && DecodeJpegFile(kPicturePath, *picture_))
+    if (std::filesystem::exists(kPicturePath, ec) && DecodeJpegFile(kPicturePath, *picture_)) {
         SetBounds(0, 0, picture_->Width(), picture_->Height());
+        SetOpaque(true);
+    }
     CenterOnScreen();
 
     // The labels' fonts and texts only when they are shown: laying text out opens a font.

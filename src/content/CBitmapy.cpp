@@ -36,19 +36,33 @@ const char* CBitmapy::GlyphName(int i) {
 }
 
 bool CBitmapy::LoadGlyphs(int displayMode) {
-    const std::string suffix = displayMode == kMode800 ? "_s" : "_b";
+    suffix_ = displayMode == kMode800 ? "_s" : "_b";
     glyphs_.clear();
     glyphs_.resize(kLiczbaGlosek);
+    decoded_.assign(kLiczbaGlosek, false);
     bool all = true;
     for (int i = 0; i < kLiczbaGlosek; ++i) {
         SGloska& glyph = glyphs_[static_cast<size_t>(i)];
         glyph.Name = kGlyphNames[i];
         glyph.Picture = std::make_unique<plat::Bitmap>();
-        // One missing glyph fails the load, but the rest are still loaded.
-        if (!OtworzBMP(glyph.Name + suffix, *glyph.Picture)) all = false;
+        // One missing glyph fails the load, but the rest are still there.
+        if (!PackHasPicture(glyph.Name + suffix_)) all = false;
     }
     return all;
 }
+
+// Only the scribe game draws glyphs, so each is decoded when it is first asked for rather than
+// at start-up. One that cannot be decoded stays an empty picture, which draws nothing.
+const CBitmapy::SGloska& CBitmapy::Decoded(size_t i) const {
+    const SGloska& glyph = glyphs_.at(i);
+    if (!decoded_[i]) {
+        decoded_[i] = true;
+        OtworzBMP(glyph.Name + suffix_, *glyph.Picture);
+    }
+    return glyph;
+}
+
+const CBitmapy::SGloska& CBitmapy::Glyph(int i) const { return Decoded(static_cast<size_t>(i)); }
 
 const CBitmapy::SGloska& CBitmapy::FindGlyph(const std::string& name) const {
     if (glyphs_.empty()) {
@@ -61,10 +75,9 @@ const CBitmapy::SGloska& CBitmapy::FindGlyph(const std::string& name) const {
         }();
         return kNone;
     }
-    for (const SGloska& glyph : glyphs_) {
-        if (glyph.Name == name) return glyph;
-    }
-    return glyphs_.front();
+    for (size_t i = 0; i < glyphs_.size(); ++i)
+        if (glyphs_[i].Name == name) return Decoded(i);
+    return Decoded(0);
 }
 
 CBitmapy& Bitmapy() {

@@ -1,5 +1,5 @@
-// The library of the 73 letter glyphs the scribe game builds its letter blocks from, loaded once
-// at start-up from the picture resource pack of the run's graphics set.
+// The library of the 73 letter glyphs the scribe game builds its letter blocks from, found in the
+// picture resource pack of the run's graphics set at start-up and decoded at first use.
 #pragma once
 
 #include <memory>
@@ -30,8 +30,8 @@ public:
     CBitmapy(const CBitmapy&) = delete;
     CBitmapy& operator=(const CBitmapy&) = delete;
 
-    // Loads every glyph by name + "_s" (displayMode 2, the 800x600 set) or "_b" (any other mode).
-    // True only if all 73 loaded; the ones that loaded stay loaded either way.
+    // Looks up every glyph by name + "_s" (displayMode 2, the 800x600 set) or "_b" (any other
+    // mode). True only if the pack has all 73; the ones it has are usable either way.
     bool LoadGlyphs(int displayMode);
 
     // Exact, case-sensitive lookup; an empty or unknown name gives the first glyph ("a").
@@ -39,13 +39,18 @@ public:
     const SGloska& FindGlyph(const std::string& name) const;
 
     int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
-    const SGloska& Glyph(int i) const { return glyphs_.at(static_cast<size_t>(i)); }
+    const SGloska& Glyph(int i) const;
 
     // The name of glyph i in table order, without a suffix.
     static const char* GlyphName(int i);
 
 private:
+    const SGloska& Decoded(size_t i) const;
+
+    std::string suffix_;
     std::vector<SGloska> glyphs_;
+    // The pictures are the lookup's cache: decoding one does not change what the library is.
+    mutable std::vector<bool> decoded_;
 };
 
 // The one glyph library of the run.

@@ -30,6 +30,12 @@ bool OtworzBMP(const std::string& name, plat::Bitmap& bitmap) {
     return pack.Reader.Load(name, bitmap);
 }
 
+bool PackHasPicture(const std::string& name) {
+    SPackState& pack = Pack();
+    if (!pack.Reader.IsOpen() && !pack.Reader.Open(pack.Path)) return false;
+    return pack.Reader.Contains(name);
+}
+
 bool ListResourcePack(const std::string& path, std::vector<std::string>& names) {
     ResourcePackReader reader;
     if (!reader.Open(path)) return false;

@@ -16,5 +16,8 @@ const std::string& ResourcePackPath();
 // pack or the name is missing or the entry is damaged. The pack is opened on first use and kept.
 bool OtworzBMP(const std::string& name, plat::Bitmap& bitmap);
 
+// True if the pack has an entry of that name (whether it decodes is found out by OtworzBMP).
+bool PackHasPicture(const std::string& name);
+
 // The names in the pack at path, in file order; false if it cannot be read as a pack.
 bool ListResourcePack(const std::string& path, std::vector<std::string>& names);

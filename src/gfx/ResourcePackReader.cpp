@@ -135,6 +135,7 @@ bool ResourcePackReader::ReadDirectory() {
     return true;
 }
 
+// What can be told without reading the pixels; run-coded pixels are checked while decoding.
 bool ResourcePackReader::EntryIsValid(const SEntry& e) const {
     if (e.Width > resourcepack::kMaxSide || e.Height > resourcepack::kMaxSide) return false;
     const uint64_t size = data_->Size();
@@ -144,7 +145,7 @@ bool ResourcePackReader::EntryIsValid(const SEntry& e) const {
         case resourcepack::kFormatBgr24:
             return pixels * 3 == e.Length;
         case resourcepack::kFormatBgr24Runs:
-            return resourcepack::RunsGivePixels(data_->Bytes() + e.Offset, e.Length, pixels);
+            return true;
         default:
             return false;
     }
@@ -163,21 +164,24 @@ bool ResourcePackReader::Load(std::string_view name, plat::Bitmap& bitmap) const
     const SEntry* e = Find(name);
     if (!e || !EntryIsValid(*e)) return false;
     const int w = static_cast<int>(e->Width), h = static_cast<int>(e->Height);
-    bitmap.Clear();
-    bitmap.SetPixelFormat(plat::PixelFormat::Bgr24);
-    bitmap.SetSize(w, h);
+    // Decoded into a picture of its own, so a damaged entry leaves the caller's bitmap as it was.
+    plat::Bitmap picture;
+    picture.SetPixelFormat(plat::PixelFormat::Bgr24);
+    picture.SetSizeForOverwrite(w, h);
     const uint8_t* src = data_->Bytes() + e->Offset;
     const size_t rowBytes = static_cast<size_t>(w) * 3;
-    if (rowBytes == 0 || h == 0) return true;
     if (e->Format == resourcepack::kFormatBgr24) {
-        for (int y = 0; y < h; ++y) std::memcpy(bitmap.ScanLine(y), src + y * rowBytes, rowBytes);
-    } else if (bitmap.Stride() == static_cast<int>(rowBytes)) {
-        resourcepack::DecodeRuns(src, e->Length, bitmap.ScanLine(0));
+        for (int y = 0; y < h; ++y) std::memcpy(picture.ScanLine(y), src + y * rowBytes, rowBytes);
+    } else if (picture.Stride() == static_cast<int>(rowBytes) || h == 0) {
+        if (!resourcepack::DecodeRuns(src, e->Length, rowBytes ? picture.ScanLine(0) : nullptr,
+                                      static_cast<uint64_t>(w) * h))
+            return false;
     } else {
         std::vector<uint8_t> pixels(rowBytes * h);
-        resourcepack::DecodeRuns(src, e->Length, pixels.data());
-        for (int y = 0; y < h; ++y) std::memcpy(bitmap.ScanLine(y), pixels.data() + y * rowBytes, rowBytes);
+        if (!resourcepack::DecodeRuns(src, e->Length, pixels.data(), static_cast<uint64_t>(w) * h)) return false;
+        for (int y = 0; y < h; ++y) std::memcpy(picture.ScanLine(y), pixels.data() + y * rowBytes, rowBytes);
     }
+    bitmap.TakeFrom(picture);
     return true;
 }
 

@@ -40,36 +40,26 @@ std::vector<uint8_t> EncodeRuns(const uint8_t* bgr, size_t pixels) {
     return out;
 }
 
-bool RunsGivePixels(const uint8_t* data, size_t size, uint64_t pixels) {
-    uint64_t count = 0;
+bool DecodeRuns(const uint8_t* data, size_t size, uint8_t* out, uint64_t pixels) {
+    // Checked as it goes: one pass over a damaged stream never writes past the picture.
+    uint64_t left = pixels;
     size_t pos = 0;
     while (pos < size) {
         const uint8_t control = data[pos++];
         const bool literal = control < 0x80;
         const uint64_t n = literal ? control + 1u : control - 0x80u + 2u;
         const size_t bytes = literal ? 3 * static_cast<size_t>(n) : 3;
-        if (size - pos < bytes) return false;
-        pos += bytes;
-        count += n;
-        if (count > pixels) return false;
-    }
-    return count == pixels;
-}
-
-void DecodeRuns(const uint8_t* data, size_t size, uint8_t* out) {
-    size_t pos = 0;
-    while (pos < size) {
-        const uint8_t control = data[pos++];
-        if (control < 0x80) {
-            const size_t bytes = 3 * (control + 1u);
+        if (size - pos < bytes || n > left) return false;
+        if (literal) {
             std::memcpy(out, data + pos, bytes);
             out += bytes;
-            pos += bytes;
         } else {
-            for (unsigned k = 0; k < control - 0x80u + 2u; ++k, out += 3) std::memcpy(out, data + pos, 3);
-            pos += 3;
+            for (uint64_t k = 0; k < n; ++k, out += 3) std::memcpy(out, data + pos, 3);
         }
+        pos += bytes;
+        left -= n;
     }
+    return left == 0;
 }
 
 }  // namespace resourcepack

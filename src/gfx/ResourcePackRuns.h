@@ -10,10 +10,8 @@ namespace resourcepack {
 // Encodes `pixels` BGR pixels. The same pixels always give the same bytes.
 std::vector<uint8_t> EncodeRuns(const uint8_t* bgr, size_t pixels);
 
-// True if the stream is whole tokens that add up to exactly `pixels` pixels.
-bool RunsGivePixels(const uint8_t* data, size_t size, uint64_t pixels);
-
-// Decodes a stream that RunsGivePixels accepted into 3 x pixels bytes.
-void DecodeRuns(const uint8_t* data, size_t size, uint8_t* out);
+// Decodes the stream into `out`, which holds 3 x pixels bytes. True only if the stream is whole
+// tokens that add up to exactly `pixels` pixels; on false, `out` holds a partial picture.
+bool DecodeRuns(const uint8_t* data, size_t size, uint8_t* out, uint64_t pixels);
 
 }  // namespace resourcepack

@@ -24,12 +24,11 @@ plat::Font HeadingFont() {
     return font;
 }
 
-std::unique_ptr<plat::Label> MakeHeading(plat::Form& owner, const char* caption) {
+// The recordings panel places the headings over its columns; until then they stay hidden, and
+// they get their font and text when the recordings tab first shows them.
+std::unique_ptr<plat::Label> MakeHeading(plat::Form& owner) {
     auto label = std::make_unique<plat::Label>(owner);
-    label->SetFont(HeadingFont());
     label->SetTransparent(true);
-    label->SetCaption(caption);
-    // The recordings panel places the headings over its columns; until then they stay hidden.
     label->Hide();
     return label;
 }
@@ -41,19 +40,19 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
     SetCaption("Gadulinki");
     const CDisplay& display = Display();
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    // Everything is composed from pictures: erasing first would only flicker.
+    // Everything is composed from pictures: erasing first would only flicker, and the screen-sized
+    // background covers the whole form.
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    SetOpaque(true);
     try {
         LoadPictures();
         CreateCaptions();
         GetCanvas().BrushPattern = background_.get();
         CreateButtons();
         CreateCheckButtons();
-        // A missing sprite only draws nothing; the menu works without it.
-        pleaseWait_.LoadFromJpegPair(TFormMainLayout::kPleaseWaitOverBlack, TFormMainLayout::kPleaseWaitOverWhite);
         busy_ = false;
-        vL_Nazwisko = MakeHeading(*this, "Imię i Nazwisko");
-        vL_Data = MakeHeading(*this, "Data");
+        vL_Nazwisko = MakeHeading(*this);
+        vL_Data = MakeHeading(*this);
         if (makeRecordings) {
             auto life = Life();
             MenuRecordings made = makeRecordings(*this, [this, life] {
@@ -103,15 +102,44 @@ TFormMain::~TFormMain() {
 void TFormMain::LoadPictures() {
     background_ = std::make_unique<plat::Bitmap>();
     Display().LoadBackground(*background_, layout_.BackgroundPath());
-    for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) {
-        auto picture = std::make_unique<plat::Bitmap>();
-        LoadJpegBitmap(*picture, layout_.TabPicturePath(tab));
-        tabPictures_[tab - 1] = std::move(picture);
-    }
+    // The strip shows one tab's picture at a time: each is decoded when its tab is first shown,
+    // but a missing one still stops start-up.
+    for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) RequirePictureFile(layout_.TabPicturePath(tab));
     g_Menu = std::make_unique<plat::PaintBox>(*this);
     const plat::Point strip = layout_.TabStrip();
-    g_Menu->SetBounds(strip.X, strip.Y, tabPictures_[0]->Width(), tabPictures_[0]->Height());
+    const plat::Bitmap& first = TabPicture(1);
+    g_Menu->SetBounds(strip.X, strip.Y, first.Width(), first.Height());
     g_Menu->OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int y) { g_MenuMouseDown(y); };
+}
+
+void TFormMain::ShowHeadings() {
+    for (auto [heading, caption] : {std::pair{vL_Nazwisko.get(), "Imię i Nazwisko"}, std::pair{vL_Data.get(), "Data"}}) {
+        if (heading->Caption().empty()) {
+            heading->SetFont(HeadingFont());
+            heading->SetCaption(caption);
+        }
+        heading->Show();
+    }
+}
+
+const plat::Bitmap& TFormMain::TabPicture(int tab) {
+    std::unique_ptr<plat::Bitmap>& picture = tabPictures_.at(static_cast<size_t>(tab - 1));
+    if (!picture) {
+        auto decoded = std::make_unique<plat::Bitmap>();
+        LoadJpegBitmap(*decoded, layout_.TabPicturePath(tab));
+        picture = std::move(decoded);
+    }
+    return *picture;
+}
+
+CTransBitmap& TFormMain::PleaseWait() {
+    // Only a game being prepared shows it. A missing sprite only draws nothing; the menu works
+    // without it.
+    if (!pleaseWaitLoaded_) {
+        pleaseWaitLoaded_ = true;
+        pleaseWait_.LoadFromJpegPair(TFormMainLayout::kPleaseWaitOverBlack, TFormMainLayout::kPleaseWaitOverWhite);
+    }
+    return pleaseWait_;
 }
 
 void TFormMain::CreateCaptions() {

@@ -77,7 +77,8 @@ public:
     CCheckBut& LevelButton(int i) { return *levelButtons_.at(i); }
     CCheckBut& PhonemeButton(int i) { return *phonemeButtons_.at(i); }
     CCheckBut& PositionButton(int i) { return *positionButtons_.at(i); }
-    CTransBitmap& PleaseWait() { return pleaseWait_; }
+    // The please-wait sprite, read at its first use.
+    CTransBitmap& PleaseWait();
     // The recordings catalogue and the recorder; null when the menu was built without them.
     IRecordingsPanel* Recordings() { return recordings_.get(); }
     IRecorder* Recorder() { return recorder_.get(); }
@@ -85,6 +86,8 @@ public:
 
 private:
     void LoadPictures();
+    const plat::Bitmap& TabPicture(int tab);
+    void ShowHeadings();
     void CreateCaptions();
     void CreateButtons();
     void CreateCheckButtons();
@@ -144,6 +147,7 @@ private:
     std::array<std::unique_ptr<CCheckBut>, 4> phonemeButtons_;
     std::array<std::unique_ptr<CCheckBut>, 3> positionButtons_;
     CTransBitmap pleaseWait_;
+    bool pleaseWaitLoaded_ = false;
     bool busy_ = false;
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;

@@ -37,9 +37,10 @@ void TFormMain::RunGame(GameEntry& game) {
 void TFormMain::ShowPleaseWait() { ShowPleaseWait(*this); }
 
 void TFormMain::ShowPleaseWait(plat::Form& over) {
-    const plat::Bitmap* sprite = pleaseWait_.Colour();
+    CTransBitmap& pleaseWait = PleaseWait();
+    const plat::Bitmap* sprite = pleaseWait.Colour();
     if (!sprite) return;
-    pleaseWait_.DrawBlended(over.GetCanvas(), over.Width() / 2 - sprite->Width() / 2,
+    pleaseWait.DrawBlended(over.GetCanvas(), over.Width() / 2 - sprite->Width() / 2,
                             over.Height() / 2 - sprite->Height() / 2, 255);
 }
 

@@ -19,7 +19,7 @@ void TFormMain::ForEachCheckButton(F&& f) {
 
 void TFormMain::ShowTab() {
     g_Menu->GetCanvas().Mode = plat::CopyMode::Copy;
-    g_Menu->GetCanvas().Draw(0, 0, *tabPictures_[currentTab_ - 1]);
+    g_Menu->GetCanvas().Draw(0, 0, TabPicture(currentTab_));
     if (currentTab_ == 5) {
         LeaveSettingsView();
         ShowRecordingsView();
@@ -69,8 +69,7 @@ void TFormMain::ShowRecordingsView() {
     }
     recordingsViewShown_ = true;
     if (recordings_) recordings_->ShowRows();
-    vL_Nazwisko->Show();
-    vL_Data->Show();
+    ShowHeadings();
     upButton_->Show();
     downButton_->Show();
     recordingsBar_->Show();

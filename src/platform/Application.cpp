@@ -22,9 +22,10 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     previous_ = g_current;
     g_current = this;
     const Size s = backend_->ScreenSize();
-    screen_ = std::make_unique<Bitmap>(std::max(1, s.Width), std::max(1, s.Height), PixelFormat::Bgr24);
-    screen_->GetCanvas().BrushColour = kBlack;
-    screen_->GetCanvas().FillRect(Rect{0, 0, screen_->Width(), screen_->Height()});
+    // Not filled here: the whole screen starts damaged, so the first compose writes every pixel.
+    screen_ = std::make_unique<Bitmap>();
+    screen_->SetPixelFormat(PixelFormat::Bgr24);
+    screen_->SetSizeForOverwrite(std::max(1, s.Width), std::max(1, s.Height));
     windows_ = std::make_unique<WindowManager>();
     windows_->Damage(Rect{0, 0, screen_->Width(), screen_->Height()});
     input_ = std::make_unique<InputRouter>(*this);

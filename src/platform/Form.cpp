@@ -70,7 +70,12 @@ void Form::ResizeSurface() {
 void Form::MakeSurface() {
     if (surfaceMade_) return;
     surfaceMade_ = true;
-    ResizeSurface();
+    if (opaque_) {
+        surface_->SetSizeForOverwrite(Width(), Height());
+        SetPaintClip(paintClip_);
+    } else {
+        ResizeSurface();
+    }
     RaiseEvent(OnFirstShow);
 }
 

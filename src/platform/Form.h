@@ -56,6 +56,10 @@ public:
     // Places the form in the middle of the main form (on the screen when it is the main form).
     void CenterOverMainForm();
 
+    // An opaque form's paint covers every pixel of it, so its first surface is not filled
+    // before the first paint (a screen-sized fill is a visible part of start-up).
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
+
     // Background colour used when the erase-background message is not swallowed.
     Colour Color() const { return color_; }
     void SetColor(Colour colour);
@@ -168,6 +172,7 @@ private:
     Colour color_ = 0xF0F0F0;
     std::unique_ptr<Bitmap> surface_;
     bool surfaceMade_ = false;
+    bool opaque_ = false;
     std::unique_ptr<Canvas> canvas_;
     std::optional<Region> shape_;
     std::optional<Rect> paintClip_;

@@ -6,7 +6,9 @@
 
 namespace plat {
 
-Label::Label(Form& owner) : Control(owner) { AdjustSize(); }
+// Nothing to measure yet: an empty caption is 0 pixels wide and draws nothing, and measuring it
+// would open the default font for labels that may never get any text.
+Label::Label(Form& owner) : Control(owner) {}
 
 void Label::SetCaption(const std::string& utf8) {
     if (utf8 == caption_) return;

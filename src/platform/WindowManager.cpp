@@ -124,11 +124,29 @@ std::vector<Rect> WindowManager::Compose(Bitmap& screen) {
     return composed;
 }
 
+// The area's pixels come from this form's surface alone: it covers the area without a shape.
+bool WindowManager::Covers(const Form& f, const Bitmap& screen, const Rect& area) {
+    const Bitmap& surface = f.Surface();
+    if (f.Shape() || surface.Format() != screen.Format()) return false;
+    const Rect own = f.BoundsRect().Intersect(Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
+    return own.Intersect(area) == area;
+}
+
 void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
     const int bpp = screen.BytesPerPixel();
-    for (int y = area.Top; y < area.Bottom; ++y)
-        std::memset(screen.ScanLine(y) + area.Left * bpp, 0, static_cast<size_t>(area.Width()) * bpp);
-    for (const Form* f : stack_) {
+    // Forms under one that covers the whole area would only be painted over: start at that one.
+    auto first = stack_.begin();
+    bool covered = false;
+    for (auto it = stack_.rbegin(); it != stack_.rend() && !covered; ++it)
+        if (Covers(**it, screen, area)) {
+            first = std::prev(it.base());
+            covered = true;
+        }
+    if (!covered)
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::memset(screen.ScanLine(y) + area.Left * bpp, 0, static_cast<size_t>(area.Width()) * bpp);
+    for (auto it = first; it != stack_.end(); ++it) {
+        const Form* f = *it;
         const Bitmap& surface = f->Surface();
         const Rect r = f->BoundsRect().Intersect(area).Intersect(
             Rect::FromSize(f->Left(), f->Top(), surface.Width(), surface.Height()));

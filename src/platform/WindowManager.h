@@ -50,6 +50,7 @@ public:
 private:
     int StackIndex(const Form& form) const;
     void ComposeRect(Bitmap& screen, const Rect& r) const;
+    static bool Covers(const Form& form, const Bitmap& screen, const Rect& area);
 
     std::vector<Form*> forms_;
     std::vector<Form*> stack_;

@@ -107,9 +107,10 @@ void CNagData::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
             const int y = d.SetHeight / 70 * 22 + d.OffsetY + kRowHeight * r;
             row.rowAction = std::make_unique<plat::Action>([this, r] { OnRowClick(r, true); });
 
+            // Fixed sizes before the fonts: an auto-sized label would measure its text first.
             row.numberLabel = std::make_unique<plat::Label>(form);
-            row.numberLabel->SetFont(RowFont());
             row.numberLabel->SetAutoSize(false);
+            row.numberLabel->SetFont(RowFont());
             row.numberLabel->SetAlignment(plat::Alignment::Right);
             row.numberLabel->SetTransparent(true);
             row.numberLabel->SetBounds(labelX, y, kNumberWidth, kNameHeight);
@@ -124,8 +125,8 @@ void CNagData::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
 
             const int dateX = row.nameField->Left() + row.nameField->Width() + 5;
             row.dateText = std::make_unique<plat::Label>(form);
-            row.dateText->SetFont(RowFont());
             row.dateText->SetAutoSize(false);
+            row.dateText->SetFont(RowFont());
             row.dateText->SetTransparent(false);
             row.dateText->SetColor(plat::kWhite);
             row.dateText->SetBounds(dateX, y + 2, kDateWidth, kDateHeight);

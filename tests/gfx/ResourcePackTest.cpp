@@ -227,10 +227,10 @@ TEST(ResourcePackRunsTest, RoundTripsRunsAndLiteralsOfEveryLength) {
     for (const auto& bgr : pictures) {
         const size_t pixels = bgr.size() / 3;
         const std::vector<uint8_t> runs = resourcepack::EncodeRuns(bgr.data(), pixels);
-        ASSERT_TRUE(resourcepack::RunsGivePixels(runs.data(), runs.size(), pixels)) << pixels;
-        EXPECT_FALSE(resourcepack::RunsGivePixels(runs.data(), runs.size(), pixels + 1));
-        std::vector<uint8_t> decoded(bgr.size());
-        resourcepack::DecodeRuns(runs.data(), runs.size(), decoded.data());
+        std::vector<uint8_t> decoded(bgr.size() + 3);
+        EXPECT_FALSE(resourcepack::DecodeRuns(runs.data(), runs.size(), decoded.data(), pixels + 1));
+        ASSERT_TRUE(resourcepack::DecodeRuns(runs.data(), runs.size(), decoded.data(), pixels)) << pixels;
+        decoded.resize(bgr.size());
         EXPECT_EQ(decoded, bgr) << pixels;
     }
     EXPECT_EQ(resourcepack::EncodeRuns(pictures[2].data(), 300).size(), 12u);  // 129 + 129 + 42
@@ -252,8 +252,11 @@ TEST(ResourcePackRunsTest, StreamsThatDoNotAddUpAreRefused) {
         {"nothing for nothing", {}, 0, true},
         {"a huge run for a small picture", {0xFF, 1, 2, 3}, 1, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(resourcepack::RunsGivePixels(c.runs.data(), c.runs.size(), c.pixels), c.ok) << c.what;
+    for (const Case& c : cases) {
+        // Exactly the picture's room: a stream that says more must stop before writing past it.
+        std::vector<uint8_t> out(3 * c.pixels);
+        EXPECT_EQ(resourcepack::DecodeRuns(c.runs.data(), c.runs.size(), out.data(), c.pixels), c.ok) << c.what;
+    }
 }
 
 TEST(ResourcePackRunsTest, FlatPicturesAreStoredSmallerAndReadBackExactly) {

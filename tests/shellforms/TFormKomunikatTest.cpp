@@ -42,9 +42,11 @@ TEST(TFormKomunikat, EveryNumberShowsItsText) {
     }
 }
 
+// A missing background stops start-up, where the notice is made; one that cannot be decoded is
+// found when the notice is first shown. Either is the missing-resources error.
 TEST(TFormKomunikat, MissingOrDamagedBackgroundIsMissingResources) {
-    for (const TinyFiles files : {TinyFiles{.notice = false}, TinyFiles{.damagedNotice = true}}) {
-        TinyProgramDir dir(files);
+    {
+        TinyProgramDir dir(TinyFiles{.notice = false});
         HeadlessApp app(800, 600);
         try {
             TFormKomunikat notice;
@@ -52,6 +54,15 @@ TEST(TFormKomunikat, MissingOrDamagedBackgroundIsMissingResources) {
         } catch (const CBlad& e) {
             EXPECT_EQ(e.Kod, CBlad::kMissingResources);
         }
+    }
+    TinyProgramDir dir(TinyFiles{.damagedNotice = true});
+    HeadlessApp app(800, 600);
+    TFormKomunikat notice;
+    try {
+        notice.Show();
+        ADD_FAILURE() << "shown without its background";
+    } catch (const CBlad& e) {
+        EXPECT_EQ(e.Kod, CBlad::kMissingResources);
     }
 }
 

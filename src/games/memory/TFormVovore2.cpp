@@ -20,7 +20,7 @@ TFormVovore2::TFormVovore2() try : session_(*this, [this] { A_NowaGra.Execute();
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    fade_ = std::make_unique<WordPictureFade>(memory::PictureFramePath(display), memory::WordPictureCorner(display));
+    RequirePictureFile(memory::PictureFramePath(display));
     clientRect_ = ClientRect();
     if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
@@ -55,6 +55,7 @@ void TFormVovore2::MakeScreenBitmaps() {
     const CDisplay& display = Display();
     display.LoadBackground(background_, memory::BackgroundPath(display));
     PrepareBitmap(backBuffer_, ClientWidth(), ClientHeight());
+    fade_ = std::make_unique<WordPictureFade>(memory::PictureFramePath(display), memory::WordPictureCorner(display));
 }
 
 void TFormVovore2::BindEvents() {

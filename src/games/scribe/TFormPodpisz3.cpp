@@ -31,9 +31,7 @@ TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
-    const plat::Point corner = scribe::PictureCorner(display);
-    pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
+    RequirePictureFile(scribe::FrameMaskPath(display));
     if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
 
@@ -95,8 +93,12 @@ void TFormPodpisz3::BindEvents() {
 }
 
 void TFormPodpisz3::MakeScreenBitmaps() {
-    Display().LoadBackground(background_, scribe::BackgroundPath(Display()));
+    const CDisplay& display = Display();
+    display.LoadBackground(background_, scribe::BackgroundPath(display));
     PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
+    LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
+    const plat::Point corner = scribe::PictureCorner(display);
+    pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
 }
 
 void TFormPodpisz3::Prepare() {

@@ -16,8 +16,9 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
 
 class ButtonPictures {
 public:
-    // Asks the picture pack for base + "_A", "_D", "_M" and "_" in that order. A picture the pack
-    // cannot supply stays empty, which draws nothing.
+    // Asks the picture pack for base + "_M" (the shape gives the button its size) at once, and for
+    // "_A", "_D" and "_" when the button is first drawn: many buttons sit on forms that a run may
+    // never show. A picture the pack cannot supply stays empty, which draws nothing.
     explicit ButtonPictures(const std::string& baseName);
     ButtonPictures(const ButtonPictures&) = delete;
     ButtonPictures& operator=(const ButtonPictures&) = delete;
@@ -30,8 +31,13 @@ public:
     }
 
 private:
-    plat::Bitmap highlighted_;
-    plat::Bitmap normal_;
+    void LoadStates() const;
+
+    std::string baseName_;
     plat::Bitmap mask_;
-    plat::Bitmap pressed_;
+    // Read at the first draw; until then the button has only its shape.
+    mutable bool statesLoaded_ = false;
+    mutable plat::Bitmap highlighted_;
+    mutable plat::Bitmap normal_;
+    mutable plat::Bitmap pressed_;
 };
