@@ -1,8 +1,12 @@
 #include "app/Program.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/TFormSplashScreen.h"
+#include "gfx/ByteStream.h"
 #include "gfx/CTransFont.h"
 #include "gfx/ResourcePack.h"
 #include "platform/Application.h"
@@ -11,6 +15,8 @@ namespace {
 
 struct ProgramObjects {
     std::unique_ptr<CTransFont> font = std::make_unique<CTransFont>();
+    std::string fontSet;  // empty while no face is named, and once the face has been read
+    std::string fontFace;
     std::unique_ptr<TFormSplashScreen> splash;
     std::vector<std::unique_ptr<plat::Form>> forms;  // in creation order
     plat::Form* mainWindow = nullptr;
@@ -24,7 +30,29 @@ ProgramObjects& Objects() {
 
 }  // namespace
 
-CTransFont& SharedFont() { return *Objects().font; }
+CTransFont& SharedFont() {
+    ProgramObjects& objects = Objects();
+    if (!objects.fontSet.empty()) {
+        const std::string fontSet = std::move(objects.fontSet);
+        objects.fontSet.clear();
+        try {
+            objects.font->LoadFromFontSet(fontSet, objects.fontFace);
+        } catch (const CFileError&) {
+            // Gone since start-up found it: the font stays empty.
+            objects.font->Clear();
+        }
+    }
+    return *objects.font;
+}
+
+void SetSharedFontFace(const std::string& fontSet, const std::string& face) {
+    ProgramObjects& objects = Objects();
+    objects.font = std::make_unique<CTransFont>();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(fontSet, ec);
+    objects.fontSet = ec ? fontSet : absolute.string();
+    objects.fontFace = face;
+}
 
 ProgramForms& Forms() { return Objects().named; }
 
@@ -79,6 +107,8 @@ void ResetShellObjects() {
     while (!objects.forms.empty()) objects.forms.pop_back();
     objects.splash.reset();
     objects.font = std::make_unique<CTransFont>();
+    objects.fontSet.clear();
+    objects.fontFace.clear();
     SetResourcePackPath("resource.pak");
     SetDisplay(plat::Size{1024, 768});
 }

@@ -3,6 +3,8 @@
 // forms are reached through the game registry (menu/GameRegistry.h).
 #pragma once
 
+#include <string>
+
 #include <memory>
 
 #include "app/CDisplay.h"      // Display(): the display object
@@ -20,8 +22,12 @@ class TFormOProgramie;
 class TFormKomunikat;
 class TFormKoniecGry;
 
-// The shared bitmap font: empty until start-up loads the face of the run's graphics set.
+// The shared bitmap font: empty until start-up names the face of the run's graphics set, then
+// read from the font set at its first use (only the diver draws with it). A face that cannot
+// be read then leaves the font empty, which draws nothing.
 CTransFont& SharedFont();
+// Names the font set file (kept as an absolute path) and the face that SharedFont reads.
+void SetSharedFontFace(const std::string& fontSet, const std::string& face);
 
 // The forms of the run, borrowed; a form is null until created (the splash again once destroyed).
 struct ProgramForms {

@@ -124,6 +124,15 @@ bool CTransFont::LoadFromFontSet(const std::string& fileName, std::string_view f
 
 bool CTransFont::LoadFromFontSet(CByteStream& stream, std::string_view faceName) {
     Clear();
+    return SeekFace(stream, faceName) && ReadFont(stream);
+}
+
+bool CTransFont::FontSetHasFace(const std::string& fileName, std::string_view faceName) {
+    CFileStream stream(fileName);
+    return SeekFace(stream, faceName);
+}
+
+bool CTransFont::SeekFace(CByteStream& stream, std::string_view faceName) {
     int32_t fontCount, namesLength;
     if (!ReadTag(stream, kFontSetTag)) return false;
     if (!stream.ReadI32(fontCount) || !InRange(fontCount, 0, kMaxFontsInSet)) return false;
@@ -142,8 +151,7 @@ bool CTransFont::LoadFromFontSet(CByteStream& stream, std::string_view faceName)
         const size_t length = directory[i];
         if (length == faceName.size() && std::memcmp(name, faceName.data(), length) == 0) {
             const int32_t offset = LittleEndianI32(directory.data() + n + namesLength + 4 * i);
-            if (offset < 0 || !stream.Seek(static_cast<uint64_t>(offset))) return false;
-            return ReadFont(stream);
+            return offset >= 0 && stream.Seek(static_cast<uint64_t>(offset));
         }
         name += length;
     }

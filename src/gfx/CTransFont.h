@@ -42,6 +42,9 @@ public:
     // opened raises CFileError; a malformed set or a missing face gives false.
     bool LoadFromFontSet(const std::string& fileName, std::string_view faceName);
     bool LoadFromFontSet(CByteStream& stream, std::string_view faceName);
+    // Whether the font set lists the face, from its directory alone (nothing is read of the
+    // face itself). Raises CFileError as LoadFromFontSet does.
+    static bool FontSetHasFace(const std::string& fileName, std::string_view faceName);
 
     // Draws Windows-1250 text with the rectangle's top-left as the first pen position and the
     // whole rectangle as the clip. Line feed starts a new line, carriage return goes back to the
@@ -62,6 +65,9 @@ public:
     int32_t LineSpacing = 0;   // added to LineHeight at every line feed
 
 private:
+    // Reads the set's directory and moves the stream to the face's record; false when the set is
+    // malformed or has no such face.
+    static bool SeekFace(CByteStream& stream, std::string_view faceName);
     bool ReadHeader(CByteStream& stream, int32_t& glyphCount);
     bool ReadGlyphs(CByteStream& stream, int32_t count);
     bool ReadSign(CByteStream& stream, CSign& sign);

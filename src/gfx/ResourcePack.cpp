@@ -36,6 +36,13 @@ bool PackHasPicture(const std::string& name) {
     return pack.Reader.Contains(name);
 }
 
+plat::Size PackPictureSize(const std::string& name) {
+    SPackState& pack = Pack();
+    plat::Size size;
+    if (pack.Reader.IsOpen() || pack.Reader.Open(pack.Path)) pack.Reader.Size(name, size.Width, size.Height);
+    return size;
+}
+
 bool ListResourcePack(const std::string& path, std::vector<std::string>& names) {
     ResourcePackReader reader;
     if (!reader.Open(path)) return false;

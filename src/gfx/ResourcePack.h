@@ -18,6 +18,9 @@ bool OtworzBMP(const std::string& name, plat::Bitmap& bitmap);
 
 // True if the pack has an entry of that name (whether it decodes is found out by OtworzBMP).
 bool PackHasPicture(const std::string& name);
+// The named picture's size as the pack's directory gives it, without decoding; 0 x 0 when the
+// pack or the name is missing or the entry is damaged on its face.
+plat::Size PackPictureSize(const std::string& name);
 
 // The names in the pack at path, in file order; false if it cannot be read as a pack.
 bool ListResourcePack(const std::string& path, std::vector<std::string>& names);

@@ -159,6 +159,15 @@ const ResourcePackReader::SEntry* ResourcePackReader::Find(std::string_view name
 
 bool ResourcePackReader::Contains(std::string_view name) const { return Find(name) != nullptr; }
 
+bool ResourcePackReader::Size(std::string_view name, int& width, int& height) const {
+    if (!data_) return false;
+    const SEntry* e = Find(name);
+    if (!e || !EntryIsValid(*e)) return false;
+    width = static_cast<int>(e->Width);
+    height = static_cast<int>(e->Height);
+    return true;
+}
+
 bool ResourcePackReader::Load(std::string_view name, plat::Bitmap& bitmap) const {
     if (!data_) return false;
     const SEntry* e = Find(name);

@@ -31,6 +31,9 @@ public:
     // unknown name or a damaged entry.
     bool Load(std::string_view name, plat::Bitmap& bitmap) const;
     bool Contains(std::string_view name) const;
+    // The picture's size from the directory alone, without decoding it; false (size unchanged)
+    // for an unknown name or an entry that is damaged on its face.
+    bool Size(std::string_view name, int& width, int& height) const;
     // Every name in the directory, in file order.
     std::vector<std::string> Names() const;
 

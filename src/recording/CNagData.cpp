@@ -98,9 +98,32 @@ void CNagData::LoadCatalogue() {
 
 void CNagData::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
     form_ = &form;
+    canvas_ = &canvas;
+    first_ = 0;
     const CDisplay& d = Display();
     const bool small = d.IsSmallSet();
-    const int labelX = d.OffsetX + (small ? 130 : 244);
+    form.vL_Nazwisko->SetLeft(d.OffsetX + (small ? 229 : 329));
+    form.vL_Nazwisko->SetTop(d.OffsetY + (small ? 155 : 200));
+    form.vL_Data->SetLeft(d.OffsetX + (small ? 414 : 524));
+    form.vL_Data->SetTop(d.OffsetY + (small ? 155 : 200));
+    // Beside the rows' date column.
+    const int buttonsX = RowsLeft() + kNumberWidth + kNameWidth + 5 + kDateWidth + 40;
+    form.UpButton().SetPosition(buttonsX, -1);
+    form.DownButton().SetPosition(buttonsX, -1);
+    form.RecordingsBar().SetTrack(form.UpButton().Left() + 4, form.UpButton().Top() + 30, form.DownButton().Top() - 5);
+}
+
+int CNagData::RowsLeft() {
+    const CDisplay& d = Display();
+    return d.OffsetX + (d.IsSmallSet() ? 130 : 244);
+}
+
+// The rows are made when the recordings tab first shows them: most runs never open it, and the
+// rows are the last controls of the menu either way.
+void CNagData::BuildRows() {
+    TFormMain& form = *form_;
+    const CDisplay& d = Display();
+    const int labelX = RowsLeft();
     try {
         for (int r = 0; r < kRows; ++r) {
             SRow& row = rows_[r];
@@ -132,25 +155,15 @@ void CNagData::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
             row.dateText->SetBounds(dateX, y + 2, kDateWidth, kDateHeight);
             row.dateText->Hide();
 
-            row.tickBox = std::make_unique<CCheckBut>(form, "S_CHBUT", canvas, dateX + kDateWidth + 5, y, row.rowAction.get());
+            row.tickBox = std::make_unique<CCheckBut>(form, "S_CHBUT", *canvas_, dateX + kDateWidth + 5, y, row.rowAction.get());
             row.tickBox->HideControl();
         }
     } catch (const std::exception&) {
         for (SRow& row : rows_) row = SRow{};
         throw CBlad(CBlad::kMissingResources);
     }
-    first_ = 0;
     FillRows();
     for (SRow& row : rows_) row.tickBox->HideControl();
-    form.vL_Nazwisko->SetLeft(d.OffsetX + (small ? 229 : 329));
-    form.vL_Nazwisko->SetTop(d.OffsetY + (small ? 155 : 200));
-    form.vL_Data->SetLeft(d.OffsetX + (small ? 414 : 524));
-    form.vL_Data->SetTop(d.OffsetY + (small ? 155 : 200));
-    const plat::Label& topDate = *rows_[0].dateText;
-    const int buttonsX = topDate.Left() + topDate.Width() + 40;
-    form.UpButton().SetPosition(buttonsX, -1);
-    form.DownButton().SetPosition(buttonsX, -1);
-    form.RecordingsBar().SetTrack(form.UpButton().Left() + 4, form.UpButton().Top() + 30, form.DownButton().Top() - 5);
 }
 
 // The rows show the slots from first_ on; a name typed but not recorded gives way to the stored one.
@@ -201,6 +214,7 @@ bool CNagData::PrepareRecording(int row) {
 }
 
 void CNagData::ShowRows() {
+    if (form_ && !rows_[0].numberLabel) BuildRows();
     for (SRow& row : rows_) {
         if (!row.numberLabel) continue;
         row.numberLabel->Show();

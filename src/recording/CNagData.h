@@ -51,8 +51,8 @@ public:
     // Windows-1250 cannot hold as '?'.
     static std::string CleanName(const std::string& typed);
 
-    // Makes the rows on the menu and places the menu's headings, scroll buttons and bar. Throws
-    // CBlad code 1 when a row cannot be made.
+    // Places the menu's headings, scroll buttons and bar; the rows are made on the menu when they
+    // are first shown, which throws CBlad code 1 when a row cannot be made.
     void BuildPanel(TFormMain& form, plat::Canvas& canvas);
 
     int TickedRow() const override;
@@ -96,5 +96,9 @@ private:
     std::array<NagRec, kSlots> records_;
     std::array<SRow, kRows> rows_;
     CIniText file_;
+    void BuildRows();
+    static int RowsLeft();
+
     TFormMain* form_ = nullptr;
+    plat::Canvas* canvas_ = nullptr;
 };

@@ -75,10 +75,12 @@ void ShowFailure(std::exception_ptr failure) {
 }
 
 // A font set that cannot be opened throws the file error, which start-up shows as a critical error;
-// one that can be read but holds no such face is a missing resource.
+// one that can be read but holds no such face is a missing resource. The face itself is read
+// when the font is first drawn with.
 void LoadSharedFont() {
     const char* face = Display().IsSmallSet() ? "comic21" : "comic27";
-    if (!SharedFont().LoadFromFontSet(kFontSet, face)) throw CBlad(CBlad::kMissingResources);
+    if (!CTransFont::FontSetHasFace(kFontSet, face)) throw CBlad(CBlad::kMissingResources);
+    SetSharedFontFace(kFontSet, face);
 }
 
 // Steps 6 to 13; whatever they throw goes to handler A.

@@ -112,6 +112,17 @@ TEST(CTransFontTest, FontSetFileIsReadFromDisk) {
     EXPECT_EQ(font.LineHeight, 24);
     EXPECT_THROW(font.LoadFromFontSet((dir / "missing.tfs").string(), "comic21"), CFileError);
     ExpectCleared(font);
+
+    // Start-up only asks whether the face is there; a broken face record is found when read.
+    const std::vector<uint8_t> broken{'T', 'F', 'S', '1', 1, 0, 0, 0, 7, 0, 0, 0, 7, 'c', 'o', 'm', 'i', 'c',
+                                      '2', '1', 24, 0, 0, 0, 'x'};
+    const auto brokenPath = dir / "broken.tfs";
+    std::ofstream(brokenPath, std::ios::binary).write(reinterpret_cast<const char*>(broken.data()), broken.size());
+    EXPECT_TRUE(CTransFont::FontSetHasFace(path.string(), "comic21"));
+    EXPECT_FALSE(CTransFont::FontSetHasFace(path.string(), "comic27"));
+    EXPECT_TRUE(CTransFont::FontSetHasFace(brokenPath.string(), "comic21"));
+    EXPECT_FALSE(font.LoadFromFontSet(brokenPath.string(), "comic21"));
+    EXPECT_THROW(CTransFont::FontSetHasFace((dir / "missing.tfs").string(), "comic21"), CFileError);
 }
 
 TEST(CTransFontTest, GlyphCountOutsideOneTo256FailsBeforeAnyGlyph) {

@@ -11,21 +11,26 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
     canvas.Mode = plat::CopyMode::Copy;
 }
 
-ButtonPictures::ButtonPictures(const std::string& baseName) : baseName_(baseName) {
-    // A missing picture is no error: the button just shows nothing of it.
-    OtworzBMP(baseName + "_M", mask_);
-}
+ButtonPictures::ButtonPictures(const std::string& baseName)
+    : baseName_(baseName), size_(PackPictureSize(baseName + "_M")) {}
 
-void ButtonPictures::LoadStates() const {
-    if (statesLoaded_) return;
-    statesLoaded_ = true;
+void ButtonPictures::Load() const {
+    if (loaded_) return;
+    loaded_ = true;
+    // A missing picture is no error: the button just shows nothing of it.
+    OtworzBMP(baseName_ + "_M", mask_);
     OtworzBMP(baseName_ + "_A", highlighted_);
     OtworzBMP(baseName_ + "_D", normal_);
     OtworzBMP(baseName_ + "_", pressed_);
 }
 
+const plat::Bitmap& ButtonPictures::Mask() const {
+    Load();
+    return mask_;
+}
+
 const plat::Bitmap& ButtonPictures::Picture(ButtonState state) const {
-    LoadStates();
+    Load();
     switch (state) {
         case ButtonState::Highlighted: return highlighted_;
         case ButtonState::Pressed: return pressed_;

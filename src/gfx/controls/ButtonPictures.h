@@ -16,27 +16,31 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
 
 class ButtonPictures {
 public:
-    // Asks the picture pack for base + "_M" (the shape gives the button its size) at once, and for
-    // "_A", "_D" and "_" when the button is first drawn: many buttons sit on forms that a run may
-    // never show. A picture the pack cannot supply stays empty, which draws nothing.
+    // Takes the size of the shape base + "_M" from the picture pack's directory at once, and
+    // decodes it with base + "_A", "_D" and "_" when the button is first drawn: many buttons sit
+    // on forms that a run may never show. A picture the pack cannot supply stays empty, which
+    // draws nothing.
     explicit ButtonPictures(const std::string& baseName);
     ButtonPictures(const ButtonPictures&) = delete;
     ButtonPictures& operator=(const ButtonPictures&) = delete;
 
+    // The shape's size, which is the button's.
+    plat::Size Size() const { return size_; }
     const plat::Bitmap& Picture(ButtonState state) const;
-    const plat::Bitmap& Mask() const { return mask_; }
+    const plat::Bitmap& Mask() const;
 
     void Compose(plat::Canvas& canvas, int x, int y, ButtonState state) const {
-        ComposeThroughMask(canvas, x, y, mask_, Picture(state));
+        ComposeThroughMask(canvas, x, y, Mask(), Picture(state));
     }
 
 private:
-    void LoadStates() const;
+    void Load() const;
 
     std::string baseName_;
-    plat::Bitmap mask_;
-    // Read at the first draw; until then the button has only its shape.
-    mutable bool statesLoaded_ = false;
+    plat::Size size_;
+    // Read at the first draw; until then the button has only its size.
+    mutable bool loaded_ = false;
+    mutable plat::Bitmap mask_;
     mutable plat::Bitmap highlighted_;
     mutable plat::Bitmap normal_;
     mutable plat::Bitmap pressed_;

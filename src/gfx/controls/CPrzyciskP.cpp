@@ -10,8 +10,8 @@ CPrzyciskP::CPrzyciskP(plat::Form& owner, const std::string& baseName, plat::Can
                        plat::Canvas& background, int x, int y, plat::Action* action) try
     : plat::Image(owner), pictures_(baseName), screen_(screen), background_(background) {
     SetVisible(true);
-    const plat::Bitmap& mask = pictures_.Mask();
-    SetBounds(x, y, mask.Width(), mask.Height());
+    const plat::Size size = pictures_.Size();
+    SetBounds(x, y, size.Width, size.Height);
     if (action) OnClick = [action] { action->Execute(); };
     surface_ = std::make_unique<plat::Bitmap>(Width(), Height());
     BoundsChanged();

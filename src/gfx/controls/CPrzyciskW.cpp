@@ -17,8 +17,8 @@ CPrzyciskW::CPrzyciskW(plat::Form& owner, const std::string& baseName, plat::Can
     // Unlike the P button this one is ready from the start: it has no surface of its own that
     // could be used half-built.
     ready_ = true;
-    const plat::Bitmap& mask = pictures_.Mask();
-    SetBounds(x, y, mask.Width(), mask.Height());
+    const plat::Size size = pictures_.Size();
+    SetBounds(x, y, size.Width, size.Height);
     if (action) OnClick = [action] { action->Execute(); };
     BoundsChanged();
 } catch (const std::exception&) {
