@@ -31,8 +31,10 @@ TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>
     // A picture that cannot be decoded counts as missing: the splash is never an error.
     std::error_code ec;
     if (std::filesystem::exists(kPicturePath, ec) && DecodeJpegFile(kPicturePath, *picture_)) {
+        hasPicture_ = true;
         SetBounds(0, 0, picture_->Width(), picture_->Height());
         SetOpaque(true);
+        HandOverFirstSurface(*picture_);
     }
     CenterOnScreen();
 
@@ -58,7 +60,8 @@ TFormSplashScreen::TFormSplashScreen() : picture_(std::make_unique<plat::Bitmap>
 TFormSplashScreen::~TFormSplashScreen() = default;
 
 void TFormSplashScreen::FormPaint() {
-    if (!HasPicture()) return;
+    // A picture handed over is the window's surface already.
+    if (!HasPicture() || picture_->Empty()) return;
     plat::Canvas& canvas = GetCanvas();
     canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(0, 0, *picture_);

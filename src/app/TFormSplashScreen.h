@@ -18,7 +18,7 @@ public:
     TFormSplashScreen();
     ~TFormSplashScreen() override;
 
-    bool HasPicture() const { return !picture_->Empty(); }
+    bool HasPicture() const { return hasPicture_; }
     const plat::Label& BladTekst() const { return *lbBladTekst; }
     const plat::Label& Tytul() const { return *lbTytul; }
 
@@ -26,7 +26,9 @@ private:
     void FormPaint();
     void FormEraseBackground(plat::Canvas& canvas, bool& handled);
 
+    // Handed over to the window as its first surface when it fits, so usually empty once shown.
     std::unique_ptr<plat::Bitmap> picture_;
+    bool hasPicture_ = false;
     std::unique_ptr<plat::Label> lbBladTekst;
     std::unique_ptr<plat::Label> lbTytul;
 };

@@ -67,10 +67,22 @@ void Form::ResizeSurface() {
     SetPaintClip(paintClip_);
 }
 
+void Form::HandOverFirstSurface(Bitmap& picture) {
+    if (surfaceMade_ || !opaque_ || picture.Width() != Width() || picture.Height() != Height() ||
+        picture.Format() != surface_->Format())
+        return;
+    firstSurface_ = std::make_unique<Bitmap>();
+    firstSurface_->TakeFrom(picture);
+}
+
 void Form::MakeSurface() {
     if (surfaceMade_) return;
     surfaceMade_ = true;
-    if (opaque_) {
+    if (firstSurface_) {
+        surface_->TakeFrom(*firstSurface_);
+        firstSurface_.reset();
+        SetPaintClip(paintClip_);
+    } else if (opaque_) {
         surface_->SetSizeForOverwrite(Width(), Height());
         SetPaintClip(paintClip_);
     } else {

@@ -59,6 +59,10 @@ public:
     // An opaque form's paint covers every pixel of it, so its first surface is not filled
     // before the first paint (a screen-sized fill is a visible part of start-up).
     void SetOpaque(bool opaque) { opaque_ = opaque; }
+    // For an opaque form whose first paint would only copy in one picture of its own size: the
+    // form takes that picture's pixels over as its first surface instead (the picture is left
+    // empty). A picture of another size or format is left alone and the form paints as usual.
+    void HandOverFirstSurface(Bitmap& picture);
 
     // Background colour used when the erase-background message is not swallowed.
     Colour Color() const { return color_; }
@@ -173,6 +177,7 @@ private:
     std::unique_ptr<Bitmap> surface_;
     bool surfaceMade_ = false;
     bool opaque_ = false;
+    std::unique_ptr<Bitmap> firstSurface_;
     std::unique_ptr<Canvas> canvas_;
     std::optional<Region> shape_;
     std::optional<Rect> paintClip_;

@@ -235,6 +235,42 @@ TEST(Form, PixelsComeWithTheFirstShowOnly) {
     EXPECT_EQ(events, (std::vector<std::string>{"first show", "show", "show"}));
 }
 
+// An opaque form that shows one picture can take the picture over as its first surface; one of
+// another size is left to the form, which then paints as usual.
+TEST(Form, OpaqueFormTakesAPictureOfItsSizeAsItsFirstSurface) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{0, 0, 800, 600});
+    Form picture, painted;
+    for (Form* f : {&picture, &painted}) {
+        f->SetBounds(10, 20, 40, 30);
+        f->SetOpaque(true);
+        f->OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
+    }
+    plat::Bitmap fits(40, 30, plat::PixelFormat::Bgr24), tooSmall(39, 30, plat::PixelFormat::Bgr24);
+    for (plat::Bitmap* b : {&fits, &tooSmall}) {
+        b->GetCanvas().BrushColour = plat::kBlue;
+        b->GetCanvas().FillRect(Rect{0, 0, b->Width(), b->Height()});
+    }
+    picture.HandOverFirstSurface(fits);
+    painted.HandOverFirstSurface(tooSmall);
+    EXPECT_TRUE(fits.Empty());
+    EXPECT_EQ(tooSmall.Width(), 39);
+    painted.OnPaint = [&] { painted.GetCanvas().Draw(0, 0, tooSmall); };
+    app.Step([&] { picture.Show(); });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(10, 20), plat::kBlue);
+        EXPECT_EQ(app.Pixel(49, 49), plat::kBlue);
+        EXPECT_EQ(app.Pixel(50, 50), kGrey);
+        picture.Hide();
+        painted.Show();
+    });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(10, 20), plat::kBlue);
+        EXPECT_EQ(app.Pixel(48, 49), plat::kBlue);
+    });
+    app.Run(main);
+}
+
 TEST(Form, ShapedFormShowsAndTakesClicksOnlyInsideItsShape) {
     HeadlessApp app;
     SolidForm main(kGrey, Rect{0, 0, 800, 600});
