@@ -132,6 +132,35 @@ bool WindowManager::Covers(const Form& f, const Bitmap& screen, const Rect& area
     return own.Intersect(area) == area;
 }
 
+// The part of the area that the topmost unshaped form will cover whole, or an empty rectangle.
+Rect WindowManager::TopmostSolidPart(const Bitmap& screen, const Rect& area) const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        const Form& f = **it;
+        const Bitmap& surface = f.Surface();
+        if (f.Shape() || surface.Format() != screen.Format()) continue;
+        const Rect part = f.BoundsRect().Intersect(area).Intersect(
+            Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
+        if (!part.IsEmpty()) return part;
+    }
+    return Rect{};
+}
+
+// The desktop's black where no form will be drawn over it for certain: around `solid`.
+void WindowManager::ClearAround(Bitmap& screen, const Rect& area, const Rect& solid) {
+    const int bpp = screen.BytesPerPixel();
+    const auto clear = [&](int y, int from, int to) {
+        if (to > from) std::memset(screen.ScanLine(y) + from * bpp, 0, static_cast<size_t>(to - from) * bpp);
+    };
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        if (solid.IsEmpty() || y < solid.Top || y >= solid.Bottom) {
+            clear(y, area.Left, area.Right);
+        } else {
+            clear(y, area.Left, solid.Left);
+            clear(y, solid.Right, area.Right);
+        }
+    }
+}
+
 void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
     const int bpp = screen.BytesPerPixel();
     // Forms under one that covers the whole area would only be painted over: start at that one.
@@ -142,9 +171,7 @@ void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
             first = std::prev(it.base());
             covered = true;
         }
-    if (!covered)
-        for (int y = area.Top; y < area.Bottom; ++y)
-            std::memset(screen.ScanLine(y) + area.Left * bpp, 0, static_cast<size_t>(area.Width()) * bpp);
+    if (!covered) ClearAround(screen, area, TopmostSolidPart(screen, area));
     for (auto it = first; it != stack_.end(); ++it) {
         const Form* f = *it;
         const Bitmap& surface = f->Surface();

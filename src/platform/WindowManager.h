@@ -51,6 +51,8 @@ private:
     int StackIndex(const Form& form) const;
     void ComposeRect(Bitmap& screen, const Rect& r) const;
     static bool Covers(const Form& form, const Bitmap& screen, const Rect& area);
+    Rect TopmostSolidPart(const Bitmap& screen, const Rect& area) const;
+    static void ClearAround(Bitmap& screen, const Rect& area, const Rect& solid);
 
     std::vector<Form*> forms_;
     std::vector<Form*> stack_;

@@ -41,7 +41,6 @@ CNagData::CNagData(const std::filesystem::path& home) : folder_(home / kFolder),
         records_[i].number = static_cast<int16_t>(i);
         records_[i].date = shortdate::kNoDate;
     }
-    LoadCatalogue();
 }
 
 CNagData::~CNagData() = default;
@@ -82,7 +81,15 @@ bool CNagData::CreateCatalogueFile() {
     return ini.Save(catalogue_.string());
 }
 
-void CNagData::LoadCatalogue() {
+std::array<CNagData::NagRec, CNagData::kSlots>& CNagData::Records() const {
+    if (!loaded_) {
+        loaded_ = true;
+        LoadCatalogue();
+    }
+    return records_;
+}
+
+void CNagData::LoadCatalogue() const {
     file_.Load(catalogue_.string());
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string section = SectionOf(slot);
@@ -171,7 +178,7 @@ void CNagData::FillRows() {
     for (int r = 0; r < kRows; ++r) {
         SRow& row = rows_[r];
         if (!row.numberLabel) continue;
-        const NagRec& rec = records_[first_ + r];
+        const NagRec& rec = Records()[first_ + r];
         row.numberLabel->SetCaption(std::to_string(rec.number + 1) + ".");
         row.nameField->SetText(rec.name);
         row.dateText->SetCaption(DateTextOf(rec.date));
@@ -187,13 +194,13 @@ int CNagData::TickedRow() const {
 std::string CNagData::RowName(int row) {
     if (row < 0 || row >= kRows || !rows_[row].nameField) return {};
     const std::string clean = CleanName(rows_[row].nameField->Text());
-    records_[first_ + row].name = clean;
+    Records()[first_ + row].name = clean;
     return clean;
 }
 
 std::string CNagData::RowPath(int row) const {
     if (row < 0 || row >= kRows) return {};
-    const std::string& file = records_[first_ + row].file;
+    const std::string& file = Records()[first_ + row].file;
     if (!IsPlainFileName(file)) return {};
     return (folder_ / (file + ".wav")).string();
 }
@@ -202,8 +209,8 @@ bool CNagData::PrepareRecording(int row) {
     if (row < 0 || row >= kRows) return false;
     const int slot = first_ + row;
     const std::string section = SectionOf(slot);
+    NagRec& rec = Records()[slot];
     if (!file_.HasSection(section)) return false;
-    NagRec& rec = records_[slot];
     rec.file = "Nagranie" + std::to_string(rec.number);
     rec.date = shortdate::Today();
     file_.Write(section, "Nazwa", rec.name);

@@ -37,8 +37,8 @@ public:
         std::string file;
     };
 
-    // Creates the folder and the file with 30 empty slots when the file is missing, then reads
-    // it. The Nagrane folder lies in home (empty: the current folder).
+    // Creates the folder and the file with 30 empty slots when the file is missing; the file is
+    // read at its first use. The Nagrane folder lies in home (empty: the current folder).
     explicit CNagData(const std::filesystem::path& home = {});
     ~CNagData() override;
     CNagData(const CNagData&) = delete;
@@ -66,7 +66,7 @@ public:
     bool ScrollDown() override;
 
     int First() const { return first_; }
-    const NagRec& Record(int slot) const { return records_.at(slot); }
+    const NagRec& Record(int slot) const { return Records().at(slot); }
 
     // The panel's row controls, for tests.
     plat::Label& NumberLabel(int row) { return *rows_.at(row).numberLabel; }
@@ -88,14 +88,17 @@ private:
     static std::string SectionOf(int slot);
     static std::string DateTextOf(double date);
     bool CreateCatalogueFile();
-    void LoadCatalogue();
+    // The slots, read from the file at the first call: only the recordings tab needs them.
+    std::array<NagRec, kSlots>& Records() const;
+    void LoadCatalogue() const;
     void FillRows();
     void OnRowClick(int row, bool tickBox);
 
     int16_t first_ = 0;
-    std::array<NagRec, kSlots> records_;
+    mutable bool loaded_ = false;
+    mutable std::array<NagRec, kSlots> records_;
     std::array<SRow, kRows> rows_;
-    CIniText file_;
+    mutable CIniText file_;
     void BuildRows();
     static int RowsLeft();
 

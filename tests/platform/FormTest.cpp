@@ -292,6 +292,38 @@ TEST(Form, ShapedFormShowsAndTakesClicksOnlyInsideItsShape) {
     EXPECT_EQ(mainClicks, 1);
 }
 
+// Composing skips what is certain to be painted over; the screen must still show the desktop's
+// black wherever no form lies, the form below through a shaped form's corners, and what a moved
+// form uncovers.
+TEST(Form, ScreenShowsDesktopAndFormsBelowAroundSolidAndShapedForms) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{100, 100, 500, 400});
+    SolidForm solid(plat::kBlue, Rect{50, 50, 150, 150});  // reaches past the main form
+    SolidForm shaped(plat::kRed, Rect{300, 200, 720, 450});
+    shaped.SetShape(plat::Region::RoundRect(Rect{0, 0, 420, 250}, 25, 25));
+    app.Step([&] {
+        solid.Show();
+        shaped.Show();
+    });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(0, 0), plat::kBlack);
+        EXPECT_EQ(app.Pixel(60, 60), plat::kBlue);
+        EXPECT_EQ(app.Pixel(149, 149), plat::kBlue);
+        EXPECT_EQ(app.Pixel(160, 160), kGrey);
+        EXPECT_EQ(app.Pixel(300, 200), kGrey);          // the shape's cut corner over the main form
+        EXPECT_EQ(app.Pixel(719, 449), plat::kBlack);   // and over the desktop
+        EXPECT_EQ(app.Pixel(600, 300), plat::kRed);
+        solid.SetBounds(600, 500, 100, 100);
+    });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(60, 60), plat::kBlack);
+        EXPECT_EQ(app.Pixel(120, 120), kGrey);
+        EXPECT_EQ(app.Pixel(650, 520), plat::kBlue);     // above the shaped form
+        EXPECT_EQ(app.Pixel(699, 599), plat::kBlue);
+    });
+    app.Run(main);
+}
+
 TEST(Form, DraggingMovesTheFormAndRepaintsWhatLayBeneath) {
     HeadlessApp app;
     SolidForm main(kGrey, Rect{0, 0, 800, 600});
