@@ -114,10 +114,11 @@ std::vector<fs::path> PicturesStartupReads(const ProgramFolder& folder, const fs
 // The pictures shown on the way to the first menu, named by the menu's own layout for the screen's
 // set (so a renamed or moved picture follows): every JPEG start-up opened that is the splash's,
 // the menu's background or the picture of the tab the menu opens on; and from the picture pack
-// (inotify cannot see those: the pack is one mapped file) the four pictures of each push button
-// the first tab shows, both of each check button and the three captions. Not counted: the
-// other tabs' pictures and the buttons of the recordings tab, which the first menu does not
-// show, and the games' forms.
+// (inotify cannot see those: the pack is one mapped file) the shape and the normal picture of
+// each push button the first tab shows, one state of each check button (both states are of a
+// size) and the three captions. Not counted: a button's highlighted and pressed pictures, a
+// check button's other state, the other tabs' pictures and the buttons of the recordings tab,
+// which the first menu does not show, and the games' forms.
 struct ShownPictures {
     std::vector<fs::path> jpegs;
     std::vector<std::string> packNames;
@@ -134,13 +135,12 @@ ShownPictures PicturesShownOnTheWay(const fs::path& game, plat::Size screen, con
         if (!ec && std::find(opened.begin(), opened.end(), path) != opened.end()) shown.jpegs.push_back(path);
     }
     for (const auto& button : {layout.About(), layout.Exit(), layout.Start()})
-        for (const char* state : {"_A", "_D", "_M", "_"}) shown.packNames.push_back(button.picture + std::string(state));
+        for (const char* state : {"_D", "_M"}) shown.packNames.push_back(button.picture + std::string(state));
     std::vector<TFormMainLayout::SCheck> checks;
     for (const auto& c : layout.LevelChecks()) checks.push_back(c);
     for (const auto& c : layout.PhonemeChecks()) checks.push_back(c);
     for (const auto& c : layout.PositionChecks()) checks.push_back(c);
-    for (const auto& check : checks)
-        for (const char* state : {"_A", "_D"}) shown.packNames.push_back(check.picture + state);
+    for (const auto& check : checks) shown.packNames.push_back(check.picture + "_D");
     for (const std::string& caption :
          {layout.CaptionTasksPicture(), layout.CaptionPhonemesPicture(), layout.CaptionPositionsPicture()})
         shown.packNames.push_back(caption);
