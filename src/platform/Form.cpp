@@ -60,7 +60,7 @@ void Form::SetBounds(int left, int top, int width, int height) {
 }
 
 void Form::ResizeSurface() {
-    if (surfaceMade_) {
+    if (surfaceMade_ && !pixelsReleased_) {
         surface_->GetCanvas().BrushColour = color_;
         surface_->SetSize(Width(), Height());
     }
@@ -76,8 +76,10 @@ void Form::HandOverFirstSurface(Bitmap& picture) {
 }
 
 void Form::MakeSurface() {
-    if (surfaceMade_) return;
+    if (surfaceMade_ && !pixelsReleased_) return;
+    const bool first = !surfaceMade_;
     surfaceMade_ = true;
+    pixelsReleased_ = false;
     if (firstSurface_) {
         surface_->TakeFrom(*firstSurface_);
         firstSurface_.reset();
@@ -88,7 +90,15 @@ void Form::MakeSurface() {
     } else {
         ResizeSurface();
     }
-    RaiseEvent(OnFirstShow);
+    if (first) RaiseEvent(OnFirstShow);
+}
+
+void Form::ReleaseSurface() {
+    const PixelFormat format = surface_->Format();
+    surface_->Clear();  // gives the memory back, which a smaller size would keep
+    surface_->SetPixelFormat(format);
+    pixelsReleased_ = true;
+    SetPaintClip(paintClip_);
 }
 
 void Form::CenterOnScreen() {
@@ -166,7 +176,9 @@ void Form::Hide() {
         app_->Input().Forget(*this);
         app_->Windows().Hidden(*this);
     }
+    auto life = Life();
     RaiseEvent(OnHide);
+    if (!life.expired() && !visible_ && releaseWhenHidden_ && surfaceMade_) ReleaseSurface();
 }
 
 void Form::Close() {

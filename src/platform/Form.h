@@ -59,6 +59,9 @@ public:
     // An opaque form's paint covers every pixel of it, so its first surface is not filled
     // before the first paint (a screen-sized fill is a visible part of start-up).
     void SetOpaque(bool opaque) { opaque_ = opaque; }
+    // A form shown now and then (a game) gives its surface's pixels back while it is hidden; they
+    // are made again, and painted whole, at its next show (OnFirstShow is not raised again).
+    void SetReleasePixelsWhenHidden(bool release) { releaseWhenHidden_ = release; }
     // For an opaque form whose first paint would only copy in one picture of its own size: the
     // form takes that picture's pixels over as its first surface instead (the picture is left
     // empty). A picture of another size or format is left alone and the form paints as usual.
@@ -168,6 +171,7 @@ private:
     void SetPaintClip(const std::optional<Rect>& clip);
     void ResizeSurface();
     void MakeSurface();
+    void ReleaseSurface();
     void PaintControls(const Rect& formRect);
     void DoMouseButton(Message& message);
 
@@ -177,6 +181,8 @@ private:
     std::unique_ptr<Bitmap> surface_;
     bool surfaceMade_ = false;
     bool opaque_ = false;
+    bool releaseWhenHidden_ = false;
+    bool pixelsReleased_ = false;
     std::unique_ptr<Bitmap> firstSurface_;
     std::unique_ptr<Canvas> canvas_;
     std::optional<Region> shape_;

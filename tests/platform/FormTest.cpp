@@ -235,6 +235,37 @@ TEST(Form, PixelsComeWithTheFirstShowOnly) {
     EXPECT_EQ(events, (std::vector<std::string>{"first show", "show", "show"}));
 }
 
+TEST(Form, AFormThatReleasesItsPixelsWhenHiddenIsPaintedWholeAgainWhenShown) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{0, 0, 800, 600});
+    SolidForm game(plat::kRed, Rect{100, 50, 300, 150});
+    game.SetReleasePixelsWhenHidden(true);
+    int firstShows = 0;
+    game.OnFirstShow = [&] { ++firstShows; };
+    app.Step([&] { game.Show(); });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(100, 50), plat::kRed);
+        game.Hide();
+        EXPECT_TRUE(game.Surface().Empty());
+        EXPECT_EQ(game.Surface().Format(), main.Surface().Format());
+        game.SetBounds(200, 50, 300, 150);  // moved while hidden: still no pixels
+        EXPECT_TRUE(game.Surface().Empty());
+    });
+    app.Step([&] {
+        EXPECT_EQ(app.Pixel(100, 50), kGrey);
+        game.paints = 0;
+        game.Show();
+        EXPECT_EQ(game.Surface().Width(), 300);
+    });
+    app.Step([&] {
+        EXPECT_EQ(game.paints, 1);
+        EXPECT_EQ(app.Pixel(200, 50), plat::kRed);
+        EXPECT_EQ(app.Pixel(499, 199), plat::kRed);
+    });
+    app.Run(main);
+    EXPECT_EQ(firstShows, 1);
+}
+
 // An opaque form that shows one picture can take the picture over as its first surface; one of
 // another size is left to the form, which then paints as usual.
 TEST(Form, OpaqueFormTakesAPictureOfItsSizeAsItsFirstSurface) {

@@ -37,6 +37,8 @@ TFormZuvad::TFormZuvad() try
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
+    SetReleasePixelsWhenHidden(true);
     clock_.SetPeriod(layout_.FramePeriodMs);
     clientRect_ = ClientRect();
     if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);

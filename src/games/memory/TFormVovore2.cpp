@@ -20,6 +20,8 @@ TFormVovore2::TFormVovore2() try : session_(*this, [this] { A_NowaGra.Execute();
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
+    SetReleasePixelsWhenHidden(true);
     RequirePictureFile(memory::PictureFramePath(display));
     clientRect_ = ClientRect();
     if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);

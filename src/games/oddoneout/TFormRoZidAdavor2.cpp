@@ -20,6 +20,8 @@ TFormRoZidAdavor2::TFormRoZidAdavor2() try
     const CDisplay& display = Display();
     SetCaption("Gra Co Nie Pasuje 2");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
+    SetReleasePixelsWhenHidden(true);
     workBitmap_.SetPixelFormat(plat::PixelFormat::Bgrx32);
     clientRect_ = ClientRect();
     const bool bigSet = !display.IsSmallSet();

@@ -31,6 +31,8 @@ TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute
     const CDisplay& display = Display();
     SetCaption("Gadulinki");
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
+    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
+    SetReleasePixelsWhenHidden(true);
     RequirePictureFile(scribe::FrameMaskPath(display));
     if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
