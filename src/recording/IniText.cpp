@@ -83,8 +83,17 @@ bool CIniText::Load(const std::string& path) {
 std::string CIniText::Serialize() const {
     std::string out;
     for (const SSection& s : sections_) {
-        out += "[" + plat::Utf8ToCp1250(s.name) + "]\r\n";
-        for (const SEntry& e : s.entries) out += plat::Utf8ToCp1250(e.key) + "=" + plat::Utf8ToCp1250(e.value) + "\r\n";
+        // Appended piece by piece: no temporaries of chained '+', which GCC 12 also misreads
+        // as overlapping copies in optimised builds (-Wrestrict).
+        out += '[';
+        out += plat::Utf8ToCp1250(s.name);
+        out += "]\r\n";
+        for (const SEntry& e : s.entries) {
+            out += plat::Utf8ToCp1250(e.key);
+            out += '=';
+            out += plat::Utf8ToCp1250(e.value);
+            out += "\r\n";
+        }
         out += "\r\n";
     }
     return out;
