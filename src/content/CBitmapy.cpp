@@ -44,7 +44,6 @@ bool CBitmapy::LoadGlyphs(int displayMode) {
     for (int i = 0; i < kLiczbaGlosek; ++i) {
         SGloska& glyph = glyphs_[static_cast<size_t>(i)];
         glyph.Name = kGlyphNames[i];
-        glyph.Picture = std::make_unique<plat::Bitmap>();
         // One missing glyph fails the load, but the rest are still there.
         if (!PackHasPicture(glyph.Name + suffix_)) all = false;
     }
@@ -54,9 +53,10 @@ bool CBitmapy::LoadGlyphs(int displayMode) {
 // Only the scribe game draws glyphs, so each is decoded when it is first asked for rather than
 // at start-up. One that cannot be decoded stays an empty picture, which draws nothing.
 const CBitmapy::SGloska& CBitmapy::Decoded(size_t i) const {
-    const SGloska& glyph = glyphs_.at(i);
+    SGloska& glyph = glyphs_.at(i);
     if (!decoded_[i]) {
         decoded_[i] = true;
+        glyph.Picture = std::make_unique<plat::Bitmap>();
         OtworzBMP(glyph.Name + suffix_, *glyph.Picture);
     }
     return glyph;

@@ -48,8 +48,9 @@ private:
     const SGloska& Decoded(size_t i) const;
 
     std::string suffix_;
-    std::vector<SGloska> glyphs_;
-    // The pictures are the lookup's cache: decoding one does not change what the library is.
+    // The pictures are made with their first lookup, as decoded_ marks.
+    mutable std::vector<SGloska> glyphs_;
+    // The pictures are the lookups' cache: decoding one does not change what the library is.
     mutable std::vector<bool> decoded_;
 };
 

@@ -77,10 +77,10 @@ void ShowFailure(std::exception_ptr failure) {
 // A font set that cannot be opened throws the file error, which start-up shows as a critical error;
 // one that can be read but holds no such face is a missing resource. The face itself is read
 // when the font is first drawn with.
-void LoadSharedFont() {
+void LoadSharedFont(const fs::path& programDir) {
     const char* face = Display().IsSmallSet() ? "comic21" : "comic27";
     if (!CTransFont::FontSetHasFace(kFontSet, face)) throw CBlad(CBlad::kMissingResources);
-    SetSharedFontFace(kFontSet, face);
+    SetSharedFontFace((programDir / kFontSet).string(), face);
 }
 
 // Steps 6 to 13; whatever they throw goes to handler A.
@@ -91,7 +91,7 @@ void PrepareResources(const fs::path& programDir) {
     if (Display().ScreenTooSmall()) throw CBlad(CBlad::kScreenTooSmall);
     fs::current_path(programDir);
     if (!Bitmapy().LoadGlyphs(Display().Mode)) throw CBlad(CBlad::kMissingResources);
-    LoadSharedFont();
+    LoadSharedFont(programDir);
     ApplyDefaults();
 }
 
