@@ -3,9 +3,8 @@
 // forms are reached through the game registry (menu/GameRegistry.h).
 #pragma once
 
-#include <string>
-
 #include <memory>
+#include <string>
 
 #include "app/CDisplay.h"      // Display(): the display object
 #include "content/CBitmapy.h"  // Bitmapy(): the picture and glyph library

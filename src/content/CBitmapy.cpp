@@ -39,7 +39,6 @@ bool CBitmapy::LoadGlyphs(int displayMode) {
     suffix_ = displayMode == kMode800 ? "_s" : "_b";
     glyphs_.clear();
     glyphs_.resize(kLiczbaGlosek);
-    decoded_.assign(kLiczbaGlosek, false);
     bool all = true;
     for (int i = 0; i < kLiczbaGlosek; ++i) {
         SGloska& glyph = glyphs_[static_cast<size_t>(i)];
@@ -54,8 +53,7 @@ bool CBitmapy::LoadGlyphs(int displayMode) {
 // at start-up. One that cannot be decoded stays an empty picture, which draws nothing.
 const CBitmapy::SGloska& CBitmapy::Decoded(size_t i) const {
     SGloska& glyph = glyphs_.at(i);
-    if (!decoded_[i]) {
-        decoded_[i] = true;
+    if (!glyph.Picture) {
         glyph.Picture = std::make_unique<plat::Bitmap>();
         OtworzBMP(glyph.Name + suffix_, *glyph.Picture);
     }

@@ -48,10 +48,9 @@ private:
     const SGloska& Decoded(size_t i) const;
 
     std::string suffix_;
-    // The pictures are made with their first lookup, as decoded_ marks.
+    // Each picture is made and decoded with the glyph's first lookup: a cache, which does not
+    // change what the library is.
     mutable std::vector<SGloska> glyphs_;
-    // The pictures are the lookups' cache: decoding one does not change what the library is.
-    mutable std::vector<bool> decoded_;
 };
 
 // The one glyph library of the run.

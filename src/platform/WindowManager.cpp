@@ -124,25 +124,12 @@ std::vector<Rect> WindowManager::Compose(Bitmap& screen) {
     return composed;
 }
 
-// The area's pixels come from this form's surface alone: it covers the area without a shape.
-bool WindowManager::Covers(const Form& f, const Bitmap& screen, const Rect& area) {
+// The part of the area that the form paints whole, with nothing of the forms below showing
+// through: empty for a shaped form or a surface the screen cannot take as it is.
+Rect WindowManager::SolidPart(const Form& f, const Bitmap& screen, const Rect& area) {
     const Bitmap& surface = f.Surface();
-    if (f.Shape() || surface.Format() != screen.Format()) return false;
-    const Rect own = f.BoundsRect().Intersect(Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
-    return own.Intersect(area) == area;
-}
-
-// The part of the area that the topmost unshaped form will cover whole, or an empty rectangle.
-Rect WindowManager::TopmostSolidPart(const Bitmap& screen, const Rect& area) const {
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-        const Form& f = **it;
-        const Bitmap& surface = f.Surface();
-        if (f.Shape() || surface.Format() != screen.Format()) continue;
-        const Rect part = f.BoundsRect().Intersect(area).Intersect(
-            Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
-        if (!part.IsEmpty()) return part;
-    }
-    return Rect{};
+    if (f.Shape() || surface.Format() != screen.Format()) return Rect{};
+    return f.BoundsRect().Intersect(area).Intersect(Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
 }
 
 // The desktop's black where no form will be drawn over it for certain: around `solid`.
@@ -164,14 +151,20 @@ void WindowManager::ClearAround(Bitmap& screen, const Rect& area, const Rect& so
 void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
     const int bpp = screen.BytesPerPixel();
     // Forms under one that covers the whole area would only be painted over: start at that one.
+    // Otherwise the desktop is cleared except where the topmost solid form will paint.
     auto first = stack_.begin();
     bool covered = false;
-    for (auto it = stack_.rbegin(); it != stack_.rend() && !covered; ++it)
-        if (Covers(**it, screen, area)) {
+    Rect topmostSolid;
+    for (auto it = stack_.rbegin(); it != stack_.rend() && !covered; ++it) {
+        const Rect solid = SolidPart(**it, screen, area);
+        if (solid == area) {
             first = std::prev(it.base());
             covered = true;
+        } else if (topmostSolid.IsEmpty()) {
+            topmostSolid = solid;
         }
-    if (!covered) ClearAround(screen, area, TopmostSolidPart(screen, area));
+    }
+    if (!covered) ClearAround(screen, area, topmostSolid);
     for (auto it = first; it != stack_.end(); ++it) {
         const Form* f = *it;
         const Bitmap& surface = f->Surface();

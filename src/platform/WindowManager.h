@@ -50,8 +50,7 @@ public:
 private:
     int StackIndex(const Form& form) const;
     void ComposeRect(Bitmap& screen, const Rect& r) const;
-    static bool Covers(const Form& form, const Bitmap& screen, const Rect& area);
-    Rect TopmostSolidPart(const Bitmap& screen, const Rect& area) const;
+    static Rect SolidPart(const Form& form, const Bitmap& screen, const Rect& area);
     static void ClearAround(Bitmap& screen, const Rect& area, const Rect& solid);
 
     std::vector<Form*> forms_;

@@ -114,7 +114,7 @@ void CNagData::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
     form.vL_Data->SetLeft(d.OffsetX + (small ? 414 : 524));
     form.vL_Data->SetTop(d.OffsetY + (small ? 155 : 200));
     // Beside the rows' date column.
-    const int buttonsX = RowsLeft() + kNumberWidth + kNameWidth + 5 + kDateWidth + 40;
+    const int buttonsX = DateLeft() + kDateWidth + 40;
     form.UpButton().SetPosition(buttonsX, -1);
     form.DownButton().SetPosition(buttonsX, -1);
     form.RecordingsBar().SetTrack(form.UpButton().Left() + 4, form.UpButton().Top() + 30, form.DownButton().Top() - 5);
@@ -124,6 +124,9 @@ int CNagData::RowsLeft() {
     const CDisplay& d = Display();
     return d.OffsetX + (d.IsSmallSet() ? 130 : 244);
 }
+
+// Number, name field, a 5-pixel gap, then the date.
+int CNagData::DateLeft() { return RowsLeft() + kNumberWidth + kNameWidth + 5; }
 
 // The rows are made when the recordings tab first shows them: most runs never open it, and the
 // rows are the last controls of the menu either way.
@@ -153,7 +156,7 @@ void CNagData::BuildRows() {
             row.nameField->OnClick = [this, r] { OnRowClick(r, false); };
             row.nameField->Hide();
 
-            const int dateX = row.nameField->Left() + row.nameField->Width() + 5;
+            const int dateX = DateLeft();
             row.dateText = std::make_unique<plat::Label>(form);
             row.dateText->SetAutoSize(false);
             row.dateText->SetFont(RowFont());

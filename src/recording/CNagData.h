@@ -101,6 +101,7 @@ private:
     mutable CIniText file_;
     void BuildRows();
     static int RowsLeft();
+    static int DateLeft();
 
     TFormMain* form_ = nullptr;
     plat::Canvas* canvas_ = nullptr;
