@@ -78,6 +78,9 @@ private:
     uint64_t polls_ = 0;
     bool stopping_ = false;
     std::atomic<bool> peersPending_{false};
+    // Set by the watcher before it wakes the loop: the loop's passes poll only then, not each
+    // one with a system call of its own.
+    std::atomic<bool> stirred_{false};
 };
 
 }  // namespace plat

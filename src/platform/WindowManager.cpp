@@ -149,10 +149,11 @@ void WindowManager::ClearAround(Bitmap& screen, const Rect& area, const Rect& so
 }
 
 void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
-    const int bpp = screen.BytesPerPixel();
     // Forms under one that covers the whole area would only be painted over: start at that one.
-    // Otherwise the desktop is cleared except where the topmost solid form will paint.
+    // Otherwise the desktop is cleared except where the topmost solid form will paint. Under that
+    // form's solid part nothing shows, so the forms below are copied only around it.
     auto first = stack_.begin();
+    auto solidOwner = stack_.end();
     bool covered = false;
     Rect topmostSolid;
     for (auto it = stack_.rbegin(); it != stack_.rend() && !covered; ++it) {
@@ -160,30 +161,42 @@ void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
         if (solid == area) {
             first = std::prev(it.base());
             covered = true;
-        } else if (topmostSolid.IsEmpty()) {
+        } else if (topmostSolid.IsEmpty() && !solid.IsEmpty()) {
             topmostSolid = solid;
+            solidOwner = std::prev(it.base());
         }
     }
     if (!covered) ClearAround(screen, area, topmostSolid);
-    for (auto it = first; it != stack_.end(); ++it) {
-        const Form* f = *it;
-        const Bitmap& surface = f->Surface();
-        const Rect r = f->BoundsRect().Intersect(area).Intersect(
-            Rect::FromSize(f->Left(), f->Top(), surface.Width(), surface.Height()));
-        if (r.IsEmpty() || surface.Format() != screen.Format()) continue;
-        const Region* shape = f->Shape();
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            int x0 = r.Left, x1 = r.Right;
-            if (shape) {
-                const int fy = y - f->Top();
-                if (fy < shape->Bounds.Top || fy >= shape->Bounds.Bottom) continue;
-                const auto& span = shape->Spans[fy - shape->Bounds.Top];
-                x0 = std::max(x0, f->Left() + shape->Bounds.Left + span.first);
-                x1 = std::min(x1, f->Left() + shape->Bounds.Left + span.second);
-                if (x1 <= x0) continue;
-            }
-            std::memcpy(screen.ScanLine(y) + x0 * bpp, surface.ScanLine(y - f->Top()) + (x0 - f->Left()) * bpp,
-                        static_cast<size_t>(x1 - x0) * bpp);
+    for (auto it = first; it != stack_.end(); ++it) CopyForm(screen, **it, area, it < solidOwner ? topmostSolid : Rect{});
+}
+
+// Copies the form's pixels within the area onto the screen, through its shape, except inside
+// `hidden`, which a form above paints whole.
+void WindowManager::CopyForm(Bitmap& screen, const Form& f, const Rect& area, const Rect& hidden) {
+    const int bpp = screen.BytesPerPixel();
+    const Bitmap& surface = f.Surface();
+    const Rect r = f.BoundsRect().Intersect(area).Intersect(Rect::FromSize(f.Left(), f.Top(), surface.Width(), surface.Height()));
+    if (r.IsEmpty() || surface.Format() != screen.Format()) return;
+    const auto copy = [&](int y, int from, int to) {
+        if (to > from)
+            std::memcpy(screen.ScanLine(y) + from * bpp, surface.ScanLine(y - f.Top()) + (from - f.Left()) * bpp,
+                        static_cast<size_t>(to - from) * bpp);
+    };
+    const Region* shape = f.Shape();
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        int x0 = r.Left, x1 = r.Right;
+        if (shape) {
+            const int fy = y - f.Top();
+            if (fy < shape->Bounds.Top || fy >= shape->Bounds.Bottom) continue;
+            const auto& span = shape->Spans[fy - shape->Bounds.Top];
+            x0 = std::max(x0, f.Left() + shape->Bounds.Left + span.first);
+            x1 = std::min(x1, f.Left() + shape->Bounds.Left + span.second);
+        }
+        if (y < hidden.Top || y >= hidden.Bottom) {
+            copy(y, x0, x1);
+        } else {
+            copy(y, x0, std::min(x1, hidden.Left));
+            copy(y, std::max(x0, hidden.Right), x1);
         }
     }
 }

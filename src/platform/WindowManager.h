@@ -52,6 +52,7 @@ private:
     void ComposeRect(Bitmap& screen, const Rect& r) const;
     static Rect SolidPart(const Form& form, const Bitmap& screen, const Rect& area);
     static void ClearAround(Bitmap& screen, const Rect& area, const Rect& solid);
+    static void CopyForm(Bitmap& screen, const Form& form, const Rect& area, const Rect& hidden);
 
     std::vector<Form*> forms_;
     std::vector<Form*> stack_;

@@ -14,27 +14,20 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
 ButtonPictures::ButtonPictures(const std::string& baseName)
     : baseName_(baseName), size_(PackPictureSize(baseName + "_M")) {}
 
-void ButtonPictures::Load() const {
-    if (loaded_) return;
-    loaded_ = true;
+const plat::Bitmap& ButtonPictures::Decoded(const Lazy& lazy) const {
     // A missing picture is no error: the button just shows nothing of it.
-    OtworzBMP(baseName_ + "_M", mask_);
-    OtworzBMP(baseName_ + "_A", highlighted_);
-    OtworzBMP(baseName_ + "_D", normal_);
-    OtworzBMP(baseName_ + "_", pressed_);
+    if (!lazy.decoded) OtworzBMP(baseName_ + lazy.suffix, lazy.picture);
+    lazy.decoded = true;
+    return lazy.picture;
 }
 
-const plat::Bitmap& ButtonPictures::Mask() const {
-    Load();
-    return mask_;
-}
+const plat::Bitmap& ButtonPictures::Mask() const { return Decoded(mask_); }
 
 const plat::Bitmap& ButtonPictures::Picture(ButtonState state) const {
-    Load();
     switch (state) {
-        case ButtonState::Highlighted: return highlighted_;
-        case ButtonState::Pressed: return pressed_;
+        case ButtonState::Highlighted: return Decoded(highlighted_);
+        case ButtonState::Pressed: return Decoded(pressed_);
         case ButtonState::Normal: break;
     }
-    return normal_;
+    return Decoded(normal_);
 }

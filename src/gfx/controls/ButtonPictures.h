@@ -17,9 +17,9 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
 class ButtonPictures {
 public:
     // Takes the size of the shape base + "_M" from the picture pack's directory at once, and
-    // decodes it with base + "_A", "_D" and "_" when the button is first drawn: many buttons sit
-    // on forms that a run may never show. A picture the pack cannot supply stays empty, which
-    // draws nothing.
+    // decodes each picture, the shape or a state's (base + "_A", "_D" and "_"), when it is first
+    // drawn: many buttons sit on forms that a run may never show, and most are never pressed. A
+    // picture the pack cannot supply stays empty, which draws nothing.
     explicit ButtonPictures(const std::string& baseName);
     ButtonPictures(const ButtonPictures&) = delete;
     ButtonPictures& operator=(const ButtonPictures&) = delete;
@@ -34,14 +34,19 @@ public:
     }
 
 private:
-    void Load() const;
+    // The shape and the three state pictures, each read at its first draw.
+    struct Lazy {
+        explicit Lazy(const char* pictureSuffix) : suffix(pictureSuffix) {}
+        const char* suffix;
+        mutable bool decoded = false;
+        mutable plat::Bitmap picture;
+    };
+    const plat::Bitmap& Decoded(const Lazy& lazy) const;
 
     std::string baseName_;
     plat::Size size_;
-    // Read at the first draw; until then the button has only its size.
-    mutable bool loaded_ = false;
-    mutable plat::Bitmap mask_;
-    mutable plat::Bitmap highlighted_;
-    mutable plat::Bitmap normal_;
-    mutable plat::Bitmap pressed_;
+    Lazy mask_{"_M"};
+    Lazy highlighted_{"_A"};
+    Lazy normal_{"_D"};
+    Lazy pressed_{"_"};
 };

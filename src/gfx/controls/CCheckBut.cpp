@@ -7,12 +7,11 @@
 
 CCheckBut::CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canvas& canvas, int x,
                      int y, plat::Action* action) try
-    : canvas_(canvas) {
-    OtworzBMP(baseName + "_A", on_);
-    OtworzBMP(baseName + "_D", off_);
+    : baseName_(baseName), canvas_(canvas) {
+    const plat::Size size = PackPictureSize(baseName + "_D");
     image_ = std::make_unique<plat::Image>(owner);
     image_->SetAutoSize(false);
-    image_->SetBounds(x, y, off_.Width(), off_.Height());
+    image_->SetBounds(x, y, size.Width, size.Height);
     image_->SetVisible(true);
     image_->SetTransparent(true);
     if (action) image_->OnClick = [action] { action->Execute(); };
@@ -26,7 +25,16 @@ CCheckBut::~CCheckBut() = default;
 
 void CCheckBut::Draw() {
     canvas_.Mode = plat::CopyMode::Copy;
-    canvas_.Draw(left_, top_, checked_ ? on_ : off_);
+    canvas_.Draw(left_, top_, Picture(checked_));
+}
+
+const plat::Bitmap& CCheckBut::Picture(bool checked) {
+    bool& decoded = checked ? onDecoded_ : offDecoded_;
+    plat::Bitmap& picture = checked ? on_ : off_;
+    // A picture the pack cannot supply stays empty and draws nothing.
+    if (!decoded) OtworzBMP(baseName_ + (checked ? "_A" : "_D"), picture);
+    decoded = true;
+    return picture;
 }
 
 void CCheckBut::SetChecked(bool value) {

@@ -13,9 +13,11 @@
 
 class CCheckBut {
 public:
-    // Pictures base + "_A" (on) and base + "_D" (off); the click area has the size of "off".
-    // canvas (borrowed) is where Draw paints, normally the owner form's canvas. The action is
-    // borrowed (null: no click handler). Failure: CBlad code 1.
+    // Pictures base + "_A" (on) and base + "_D" (off); the click area has the size of "off", as
+    // the picture pack's directory gives it. Each picture is decoded when it is first drawn: most
+    // boxes show only one of their states in a run. canvas (borrowed) is where Draw paints,
+    // normally the owner form's canvas. The action is borrowed (null: no click handler).
+    // Failure: CBlad code 1.
     CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canvas& canvas, int x, int y,
               plat::Action* action);
     ~CCheckBut();
@@ -40,8 +42,13 @@ public:
     plat::Image& GetImage() { return *image_; }
 
 private:
+    const plat::Bitmap& Picture(bool checked);
+
+    std::string baseName_;
     plat::Bitmap on_;
     plat::Bitmap off_;
+    bool onDecoded_ = false;
+    bool offDecoded_ = false;
     std::unique_ptr<plat::Image> image_;
     plat::Canvas& canvas_;
     int left_ = 0;
