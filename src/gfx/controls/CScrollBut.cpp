@@ -1,17 +1,12 @@
 #include "gfx/controls/CScrollBut.h"
 
-#include "gfx/ResourcePack.h"
-#include "gfx/controls/ButtonPictures.h"
-
 using plat::MessageType;
 
 CScrollBut::CScrollBut(plat::Form& owner, const std::string& baseName, plat::Canvas& screen,
                        plat::Canvas& background, int x, int y, plat::Action* action)
-    : plat::Image(owner), screen_(screen), background_(background) {
+    : plat::Image(owner), pictures_(baseName), screen_(screen), background_(background) {
     SetVisible(true);
-    OtworzBMP(baseName + "_D", normal_);
-    OtworzBMP(baseName + "_M", mask_);
-    SetBounds(x, y, mask_.Width(), mask_.Height());
+    SetBounds(x, y, pictures_.Size().Width, pictures_.Size().Height);
     if (action) OnClick = [action] { action->Execute(); };
     surface_ = std::make_unique<plat::Bitmap>(Width(), Height());
     BoundsChanged();
@@ -33,7 +28,7 @@ void CScrollBut::BoundsChanged() {
 void CScrollBut::Redraw() {
     plat::Canvas& surface = surface_->GetCanvas();
     surface.CopyRect(localRect_, background_, boundsRect_);
-    ComposeThroughMask(surface, 0, 0, mask_, normal_);
+    pictures_.Compose(surface, 0, 0, ButtonState::Normal);
     screen_.CopyRect(boundsRect_, surface, localRect_);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gfx/controls/ButtonPictures.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -14,8 +15,9 @@
 
 class CScrollBut : public plat::Image {
 public:
-    // Pictures base + "_D" and base + "_M"; the control takes the size of the mask. Canvases and
-    // action are borrowed (action null: no click handler). A failure is passed on unchanged.
+    // Pictures base + "_D" and base + "_M", decoded at the first draw; the control takes the size
+    // of the mask. Canvases and action are borrowed (action null: no click handler). A failure is
+    // passed on unchanged.
     CScrollBut(plat::Form& owner, const std::string& baseName, plat::Canvas& screen,
                plat::Canvas& background, int x, int y, plat::Action* action = nullptr);
     ~CScrollBut() override;
@@ -35,8 +37,7 @@ private:
     void Redraw();
     void EraseFromScreen();
 
-    plat::Bitmap normal_;
-    plat::Bitmap mask_;
+    ButtonPictures pictures_;
     plat::Canvas& screen_;
     plat::Canvas& background_;
     std::unique_ptr<plat::Bitmap> surface_;
