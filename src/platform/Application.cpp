@@ -69,7 +69,6 @@ void Application::HandleMessage() {
 }
 
 bool Application::DispatchOne(bool includeInput) {
-    RunPollers();
     if (std::function<void()> call = TakePosted()) {
         call();
         return true;
@@ -149,6 +148,8 @@ void Application::Idle() {
         const auto idle = OnIdle;
         idle(done);
     }
+    if (terminated_ || HasPendingWork()) return;
+    RunPollers();
     if (terminated_ || HasPendingWork()) return;
     int timeout = -1;
     const int64_t due = TimerQueue::NextDueMs();

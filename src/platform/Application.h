@@ -83,8 +83,9 @@ public:
     void Post(std::function<void()> call);
     // Ends the loop's wait for input so that it looks at its work again; safe from any thread.
     void Wake() { backend_->Wake(); }
-    // Something polled from the loop on every turn (such as a listening socket); returns an id.
-    // The loop does not wake up for it: whatever it watches must Wake the loop when it stirs.
+    // Something polled from the loop each time it has run out of work, before it waits (such as a
+    // listening socket); returns an id. The loop does not wake up for it: whatever it watches
+    // must Wake the loop when it stirs.
     int AddPoller(std::function<void()> poll);
     void RemovePoller(int id);
 

@@ -1,36 +1,12 @@
 #include "platform/Bitmap.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/Canvas.h"
 #include "platform/DamageList.h"
 
 namespace plat {
-
-void* AllocatePixels(size_t bytes) {
-    constexpr size_t kHugePage = size_t{2} << 20;
-    void* p = nullptr;
-    if (bytes >= kHugePage / 2) {
-        // Aligned and rounded up to whole 2 MB, so that all of the block can be huge pages. A
-        // first touch of small pages costs a fault each, about 10 us on a virtual machine: the
-        // 0.36 MB past the first 2 MB of a 1024x768 screen took 0.8 ms in small pages and takes
-        // 0.1 ms as one more huge page, for at most 2 MB more of memory per screen-sized block.
-        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        if (posix_memalign(&p, kHugePage, bytes) != 0) p = nullptr;
-        if (p) madvise(p, bytes, MADV_HUGEPAGE);  // only advice
-    } else {
-        p = std::malloc(bytes == 0 ? 1 : bytes);
-    }
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
-void FreePixels(void* pixels) { std::free(pixels); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/PixelMemory.h"
 
 namespace plat {
 
@@ -20,37 +21,6 @@ enum class PixelFormat {
 };
 
 class Canvas;
-
-// Pixel memory: screen-sized blocks are asked for in huge pages where the kernel offers them, so
-// that filling a fresh screen takes a couple of page faults instead of hundreds.
-void* AllocatePixels(size_t bytes);
-void FreePixels(void* pixels);
-
-// Leaves a vector's new bytes uninitialised: every path that sizes a bitmap writes each pixel
-// itself (a fill, a conversion, a decoder), so zeroing them first only cost a pass and page faults.
-template <class T>
-struct UninitialisedAllocator {
-    using value_type = T;
-    template <class U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
-    UninitialisedAllocator() = default;
-    template <class U>
-    UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
-    void deallocate(T* p, size_t) { FreePixels(p); }
-    template <class U>
-    bool operator==(const UninitialisedAllocator<U>&) const { return true; }
-    template <class U>
-    void construct(U* p) {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
 
 class Bitmap {
 public:

@@ -123,7 +123,9 @@ void MessageBoxForm::DrawIcon(Canvas& c, int x, int y) {
     mark.Name = "Tahoma";
     mark.Height = 22;
     mark.Bold = true;
-    std::string symbol;
+    // A pointer to the literal, not a string assigned in each case: GCC 12's Release build warns
+    // falsely (-Wrestrict) on such assignments.
+    const char* symbol = "";
     switch (icon_) {
         case MessageBoxIcon::Information:
             FillCircle(c, x + 16, y + 16, 16, MakeColour(0, 102, 204));
@@ -142,8 +144,9 @@ void MessageBoxForm::DrawIcon(Canvas& c, int x, int y) {
             break;
     }
     TextRenderer& tr = TextRenderer::Instance();
-    const Size s = tr.Extent(mark, symbol);
-    tr.Draw(c, x + (kIconSize - s.Width) / 2, y + (kIconSize - s.Height) / 2 + 2, mark, symbol);
+    const std::string text = symbol;
+    const Size s = tr.Extent(mark, text);
+    tr.Draw(c, x + (kIconSize - s.Width) / 2, y + (kIconSize - s.Height) / 2 + 2, mark, text);
 }
 
 }  // namespace plat

@@ -211,10 +211,10 @@ void SingleInstance::AttachTo(Application& app) {
     if (app_ && Application::Current() == app_) app_->RemovePoller(pollerId_);
     app_ = &app;
     pollerId_ = app.AddPoller([this] {
-        if (!watcher_.joinable() || stirred_.exchange(false)) Poll();
+        if (!watcher_.joinable()) StartWatcher();
+        Poll();
     });
     if (!OnRaiseRequest) OnRaiseRequest = [&app] { app.RaiseWindow(); };
-    StartWatcher();
 }
 
 void SingleInstance::StartWatcher() {
@@ -250,7 +250,6 @@ void SingleInstance::Watch() {
         if (ready > 0 && fds[0].revents == 0) continue;
         std::unique_lock lock(watchMutex_);
         const uint64_t seen = polls_;
-        stirred_ = true;
         app->Wake();
         // The socket stays readable until the loop accepts: wait for its poll before looking again.
         polled_.wait(lock, [&] { return polls_ != seen || stopping_; });

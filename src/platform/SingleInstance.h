@@ -40,8 +40,10 @@ public:
     // request from a peer of the same user. Returns how many were accepted.
     int Poll();
     std::function<void()> OnRaiseRequest;
-    // Polls from the application's message loop, woken by the watcher thread when a request
-    // comes; the default raise brings its window forward.
+    // Polls from the application's message loop whenever it is about to wait, woken by the
+    // watcher thread when a request comes; the default raise brings its window forward. The
+    // thread starts at the loop's first wait, so start-up does not wait for it: a request that
+    // comes sooner waits in the socket's queue.
     void AttachTo(Application& app);
 
     static std::filesystem::path DefaultRuntimeDir();
@@ -78,9 +80,6 @@ private:
     uint64_t polls_ = 0;
     bool stopping_ = false;
     std::atomic<bool> peersPending_{false};
-    // Set by the watcher before it wakes the loop: the loop's passes poll only then, not each
-    // one with a system call of its own.
-    std::atomic<bool> stirred_{false};
 };
 
 }  // namespace plat

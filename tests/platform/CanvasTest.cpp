@@ -77,8 +77,9 @@ TEST(BitmapTest, SizeForOverwriteGivesEveryRowItsPlace) {
 
 // Screen-sized pixels start on a 2 MB boundary, so that the kernel can back them with huge pages
 // (a fresh screen then costs a couple of page faults rather than hundreds); small ones need not.
-TEST(BitmapTest, ScreenSizedPixelsCanBeHugePages) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}, {1920, 1080}}) {
+TEST(BitmapTest, LargePixelBlocksCanBeHugePages) {
+    // Screens, and pictures from a quarter megabyte such as the splash.
+    for (const auto& [width, height] : {std::pair{1024, 768}, {800, 600}, {1920, 1080}, {600, 348}}) {
         Bitmap screen(width, height, PixelFormat::Bgr24);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(screen.ScanLine(0)) % (uintptr_t{2} << 20), 0u) << width;
         screen.SetPixel(width - 1, height - 1, kRed);
@@ -141,3 +142,11 @@ TEST(CanvasTest, OverlappingCopyWithinOneBitmapIsCorrect) {
     b.GetCanvas().CopyRect(Rect{0, 1, 1, 4}, b.GetCanvas(), Rect{0, 0, 1, 3});
     for (int y = 1; y < 4; ++y) EXPECT_EQ(b.Pixel(0, y), MakeColour(y - 1, 0, 0));
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(BitmapTest, TouchingPastALargeBlockIsReportedByTheSanitizer) {
+    Bitmap picture(600, 348, PixelFormat::Bgr24);
+    uint8_t* end = picture.ScanLine(347) + 600 * 3;
+    EXPECT_DEATH(*reinterpret_cast<volatile uint8_t*>(end + 100) = 1, "AddressSanitizer");
+}
+#endif
