@@ -12,14 +12,15 @@ namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
-// Blocks of a quarter megabyte and more (screens, backgrounds, the splash, the menu's tab
-// pictures, a word's big picture) are mapped whole, aligned and rounded up to 2 MB, so that all
-// of the block can be huge pages. On a virtual machine a first touch of a small page costs a
-// fault of about 8 us: the splash's 0.6 MB took 1.2 ms of faults in small pages and takes 0.1 ms
-// as one huge page, for at most 2 MB more memory a block. Mapping them directly also spares the
-// allocator's aligned path, which cost 40 to 100 us a block.
+// Blocks of half a megabyte and more (screens, backgrounds, the splash, the summary's pictures)
+// are mapped whole, aligned and rounded up to 2 MB, so that all of the block can be huge pages.
+// On a virtual machine a first touch of a small page costs a fault of about 8 us: the splash's
+// 0.6 MB took 1.2 ms of faults in small pages and takes 0.1 ms as one huge page, for at most 2 MB
+// more memory a block. Mapping them directly also spares the allocator's aligned path, which cost
+// 40 to 100 us a block. Smaller pictures stay on the heap: rounded up, the tab pictures, word
+// pictures and zoom frames that the forms keep would add 8 MB by twenty games.
 size_t MappedSize(size_t bytes) {
-    if (bytes < kHugePage / 8) return 0;
+    if (bytes < kHugePage / 4) return 0;
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 }
 

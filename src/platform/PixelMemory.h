@@ -1,4 +1,4 @@
-// Memory for bitmaps' pixels: blocks of a quarter megabyte and more go in whole huge pages where
+// Memory for bitmaps' pixels: blocks of half a megabyte and more go in whole huge pages where
 // the kernel offers them, and a vector allocator that leaves new pixels unwritten.
 #pragma once
 
