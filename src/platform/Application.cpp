@@ -22,12 +22,14 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     previous_ = g_current;
     g_current = this;
     const Size s = backend_->ScreenSize();
-    // Not filled here: the whole screen starts damaged, so the first compose writes every pixel.
+    // Black, which fresh memory is without a pass: the first composition copies the forms and
+    // leaves the desktop around them as it is.
     screen_ = std::make_unique<Bitmap>();
     screen_->SetPixelFormat(PixelFormat::Bgr24);
-    screen_->SetSizeForOverwrite(std::max(1, s.Width), std::max(1, s.Height));
+    screen_->SetSizeBlack(std::max(1, s.Width), std::max(1, s.Height));
     windows_ = std::make_unique<WindowManager>();
     windows_->Damage(Rect{0, 0, screen_->Width(), screen_->Height()});
+    windows_->ScreenStartsBlack();
     input_ = std::make_unique<InputRouter>(*this);
     sound_ = std::make_unique<SoundPlayer>(*this);
     TimerQueue::RestartAll();

@@ -75,6 +75,12 @@ void Bitmap::SetSizeForOverwrite(int width, int height) {
     SizeChanged();
 }
 
+void Bitmap::SetSizeBlack(int width, int height) {
+    const bool hadMemory = pixels_.capacity() > 0;
+    SetSizeForOverwrite(width, height);
+    if (hadMemory || !PixelsStartZeroed(pixels_.capacity())) std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
+}
+
 void Bitmap::SizeChanged() {
     MarkAllDamaged();
     if (canvas_) canvas_->Retarget(Point{}, Rect{0, 0, width_, height_}, nullptr);

@@ -49,6 +49,9 @@ public:
     void SetHeight(int height) { SetSize(width_, height); }
     // Resizes leaving every pixel's value unspecified: for a decoder that writes each one.
     void SetSizeForOverwrite(int width, int height);
+    // Every byte 0 (black in the colour formats), without a pass over memory that comes fresh
+    // from the system.
+    void SetSizeBlack(int width, int height);
     // Converts the pixels in place; Grey8 from colour takes the blue channel.
     void SetPixelFormat(PixelFormat format);
     // Frees the pixels: 0 x 0, format None.

@@ -59,6 +59,8 @@ void* AllocatePixels(size_t bytes) {
     return p;
 }
 
+bool PixelsStartZeroed(size_t bytes) { return MappedSize(bytes) > 0; }
+
 void FreePixels(void* pixels, size_t bytes) {
     if (!pixels) return;
     const size_t mapped = MappedSize(bytes);

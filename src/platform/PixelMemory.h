@@ -12,6 +12,8 @@ namespace plat {
 // asked for.
 void* AllocatePixels(size_t bytes);
 void FreePixels(void* pixels, size_t bytes);
+// True when a new block of that size comes zeroed, fresh from the system.
+bool PixelsStartZeroed(size_t bytes);
 
 // Leaves a vector's new bytes uninitialised: every path that sizes a bitmap writes each pixel
 // itself (a fill, a conversion, a decoder), so zeroing them first only cost a pass and page faults.

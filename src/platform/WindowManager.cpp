@@ -121,6 +121,7 @@ std::vector<Rect> WindowManager::Compose(Bitmap& screen) {
         ComposeRect(screen, r);
         composed.push_back(r);
     }
+    desktopBlack_ = false;
     return composed;
 }
 
@@ -166,7 +167,7 @@ void WindowManager::ComposeRect(Bitmap& screen, const Rect& area) const {
             solidOwner = std::prev(it.base());
         }
     }
-    if (!covered) ClearAround(screen, area, topmostSolid);
+    if (!covered && !desktopBlack_) ClearAround(screen, area, topmostSolid);
     for (auto it = first; it != stack_.end(); ++it) CopyForm(screen, **it, area, it < solidOwner ? topmostSolid : Rect{});
 }
 

@@ -43,6 +43,9 @@ public:
     bool PaintPending();
     // A screen rectangle whose composition changed without any form drawing on it.
     void Damage(const Rect& screenRect) { damage_.Add(screenRect); }
+    // The screen is black where nothing was composed yet: the first composition need not clear
+    // the desktop.
+    void ScreenStartsBlack() { desktopBlack_ = true; }
     // Composes what changed since the last call into the screen; returns the rectangles it
     // composed (none: the screen is as it was).
     std::vector<Rect> Compose(Bitmap& screen);
@@ -60,6 +63,7 @@ private:
     Form* active_ = nullptr;
     bool activating_ = false;
     DamageList damage_;
+    bool desktopBlack_ = false;
 };
 
 }  // namespace plat

@@ -91,6 +91,20 @@ TEST(BitmapTest, LargePixelBlocksCanBeHugePages) {
     EXPECT_EQ(small.Pixel(0, 0), kWhite);
 }
 
+TEST(BitmapTest, SetSizeBlackZeroesFreshAndReusedMemory) {
+    for (const auto& [width, height] : {std::pair{40, 30}, {1024, 768}}) {
+        Bitmap fresh;
+        fresh.SetPixelFormat(PixelFormat::Bgr24);
+        fresh.SetSizeBlack(width, height);
+        EXPECT_EQ(fresh.Pixel(0, 0), kBlack) << width;
+        EXPECT_EQ(fresh.Pixel(width - 1, height - 1), kBlack) << width;
+        Bitmap reused(width, height, PixelFormat::Bgr24);
+        Fill(reused, kRed);
+        reused.SetSizeBlack(width, height / 2);
+        EXPECT_EQ(reused.Pixel(width / 2, height / 2 - 1), kBlack) << width;
+    }
+}
+
 TEST(CanvasTest, CopiesAreClippedToBothBitmaps) {
     Bitmap src(4, 4), dst(4, 4);
     Fill(src, kRed);
