@@ -12,22 +12,19 @@ void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& 
 }
 
 ButtonPictures::ButtonPictures(const std::string& baseName)
-    : baseName_(baseName), size_(PackPictureSize(baseName + "_M")) {}
+    : size_(PackPictureSize(baseName + "_M")),
+      mask_(baseName + "_M"),
+      highlighted_(baseName + "_A"),
+      normal_(baseName + "_D"),
+      pressed_(baseName + "_") {}
 
-const plat::Bitmap& ButtonPictures::Decoded(const Lazy& lazy) const {
-    // A missing picture is no error: the button just shows nothing of it.
-    if (!lazy.decoded) OtworzBMP(baseName_ + lazy.suffix, lazy.picture);
-    lazy.decoded = true;
-    return lazy.picture;
-}
-
-const plat::Bitmap& ButtonPictures::Mask() const { return Decoded(mask_); }
+const plat::Bitmap& ButtonPictures::Mask() const { return mask_.Get(); }
 
 const plat::Bitmap& ButtonPictures::Picture(ButtonState state) const {
     switch (state) {
-        case ButtonState::Highlighted: return Decoded(highlighted_);
-        case ButtonState::Pressed: return Decoded(pressed_);
+        case ButtonState::Highlighted: return highlighted_.Get();
+        case ButtonState::Pressed: return pressed_.Get();
         case ButtonState::Normal: break;
     }
-    return Decoded(normal_);
+    return normal_.Get();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gfx/controls/LazyPackPicture.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
@@ -34,19 +35,9 @@ public:
     }
 
 private:
-    // The shape and the three state pictures, each read at its first draw.
-    struct Lazy {
-        explicit Lazy(const char* pictureSuffix) : suffix(pictureSuffix) {}
-        const char* suffix;
-        mutable bool decoded = false;
-        mutable plat::Bitmap picture;
-    };
-    const plat::Bitmap& Decoded(const Lazy& lazy) const;
-
-    std::string baseName_;
     plat::Size size_;
-    Lazy mask_{"_M"};
-    Lazy highlighted_{"_A"};
-    Lazy normal_{"_D"};
-    Lazy pressed_{"_"};
+    LazyPackPicture mask_;
+    LazyPackPicture highlighted_;
+    LazyPackPicture normal_;
+    LazyPackPicture pressed_;
 };

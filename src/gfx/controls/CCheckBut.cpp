@@ -7,7 +7,7 @@
 
 CCheckBut::CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canvas& canvas, int x,
                      int y, plat::Action* action) try
-    : baseName_(baseName), canvas_(canvas) {
+    : on_(baseName + "_A"), off_(baseName + "_D"), canvas_(canvas) {
     const plat::Size size = PackPictureSize(baseName + "_D");
     image_ = std::make_unique<plat::Image>(owner);
     image_->SetAutoSize(false);
@@ -25,16 +25,7 @@ CCheckBut::~CCheckBut() = default;
 
 void CCheckBut::Draw() {
     canvas_.Mode = plat::CopyMode::Copy;
-    canvas_.Draw(left_, top_, Picture(checked_));
-}
-
-const plat::Bitmap& CCheckBut::Picture(bool checked) {
-    bool& decoded = checked ? onDecoded_ : offDecoded_;
-    plat::Bitmap& picture = checked ? on_ : off_;
-    // A picture the pack cannot supply stays empty and draws nothing.
-    if (!decoded) OtworzBMP(baseName_ + (checked ? "_A" : "_D"), picture);
-    decoded = true;
-    return picture;
+    canvas_.Draw(left_, top_, (checked_ ? on_ : off_).Get());
 }
 
 void CCheckBut::SetChecked(bool value) {

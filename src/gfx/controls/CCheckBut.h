@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "gfx/controls/LazyPackPicture.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -42,13 +43,8 @@ public:
     plat::Image& GetImage() { return *image_; }
 
 private:
-    const plat::Bitmap& Picture(bool checked);
-
-    std::string baseName_;
-    plat::Bitmap on_;
-    plat::Bitmap off_;
-    bool onDecoded_ = false;
-    bool offDecoded_ = false;
+    LazyPackPicture on_;
+    LazyPackPicture off_;
     std::unique_ptr<plat::Image> image_;
     plat::Canvas& canvas_;
     int left_ = 0;
