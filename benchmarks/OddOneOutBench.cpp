@@ -86,7 +86,7 @@ private:
 
     fs::path pack_;
     SilentHost host_;
-    CSlowa slowa_;
+    CSlowa slowa_{OriginalWords()};
     CgraNiep_Karty game_{host_, slowa_};
     oddoneout::GameSize size_;
     plat::Size card_;

@@ -58,6 +58,8 @@ std::string TFormKomunikat::TextOf(int16_t number) {
         case 1: return "Proszę wybrać większą liczbę głosek.";
         case 2: return "Proszę wybrać większą liczbę pozycji głosek.";
         case 3: return "Proszę wybrać większą liczbę głosek lub pozycji.";
+        // Spoken Polish devoices them at the end of a word: there are no such words to practise.
+        case 4: return "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie występują na końcu wyrazu. Proszę wybrać nagłos lub śródgłos.";
         case 10: return "Proszę wybrać pozycję i wprowadzić nazwę nagrania.";
         case 11: return "Proszę wprowadzić nazwę dla nagrania.";
         case 20: return "Proszę wybrać pozycję do odtworzenia.";

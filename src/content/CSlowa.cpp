@@ -12,31 +12,6 @@
 
 namespace {
 
-struct SlowoWbudowane {
-    const char* name;
-    int32_t flags;
-    const char* letters;
-};
-
-// Every word practises its phoneme at the start of the word.
-constexpr SlowoWbudowane kSlowa[CSlowa::kLiczbaSlow] = {
-    {"samochod", POS_NAGLOS | GL_S, "_s,a,m,o,ch,ó,d,"},
-    {"sanki", POS_NAGLOS | GL_S, "_s,a,n,k,i,"},
-    {"sep", POS_NAGLOS | GL_S, "_s,ę,p,"},
-    {"siatka", POS_NAGLOS | GL_SS, "_si,a,t,k,a,"},
-    {"siekiera", POS_NAGLOS | GL_SS, "_si,e,k,i,e,r,a,"},
-    {"slon", POS_NAGLOS | GL_S, "_s,ł,o,ń,"},
-    {"sum", POS_NAGLOS | GL_S, "_s,u,m,"},
-    {"szachy", POS_NAGLOS | GL_SZ, "_sz,a,ch,y,"},
-    {"szalik", POS_NAGLOS | GL_SZ, "_sz,a,l,i,k,"},
-    {"szampan", POS_NAGLOS | GL_SZ, "_sz,a,m,p,a,n,"},
-    {"szelki", POS_NAGLOS | GL_SZ, "_sz,e,l,k,i,"},
-    {"szuflada", POS_NAGLOS | GL_SZ, "_sz,u,f,l,a,d,a,"},
-    {"slimak", POS_NAGLOS | GL_SS, "_ś,l,i,m,a,k,"},
-    {"sruba", POS_NAGLOS | GL_SS, "_ś,r,u,b,a,"},
-    {"swieca", POS_NAGLOS | GL_SS, "_ś,w,i,e,c,a,"},
-};
-
 constexpr int kSmallPictureOutline = 1;
 
 int Random(int n) { return n > 0 ? plat::RuntimeRandom().Uniform(n) : 0; }
@@ -90,11 +65,11 @@ void CSlowa::SPaczka::ReleaseGraphics() {
 
 // --- construction ---
 
-CSlowa::CSlowa() : entries_(kLiczbaSlow) {
-    for (int i = 0; i < kLiczbaSlow; ++i) {
-        entries_[i].name = kSlowa[i].name;
-        entries_[i].letters = kSlowa[i].letters;
-        entries_[i].flags = kSlowa[i].flags;
+CSlowa::CSlowa(std::span<const WordSource> words) : entries_(words.size()) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        entries_[i].name = words[i].Key;
+        entries_[i].letters = words[i].Letters;
+        entries_[i].flags = words[i].Flags;
     }
     ReseedFromClock();
     for (SPaczka& entry : entries_) entry.soundFile = "Data/Smd/" + entry.name + ".pw";
@@ -111,7 +86,7 @@ void CSlowa::ReseedFromClock() {
 void CSlowa::FilterByMasks(int phonemeMask, int positionMask) {
     ClearDrawn();
     filtered_.Clear();
-    filtered_.SetCapacity(kLiczbaSlow);
+    filtered_.SetCapacity(EntryCount());
     int count = 0;
     for (const SPaczka& entry : entries_) {
         if (entry.Fits(phonemeMask, positionMask)) {
@@ -168,7 +143,7 @@ const CSlowa::SPaczka& CSlowa::Drawn(int i) const { return At(drawn_, i); }
 // --- reference lists ---
 
 int CSlowa::BuildPool(int phonemeMask, int positionMask) {
-    pool_.SetCapacity(kLiczbaSlow);
+    pool_.SetCapacity(EntryCount());
     int count = 0;
     for (SPaczka& entry : entries_) {
         if (entry.Fits(phonemeMask, positionMask)) pool_[count++] = &entry;
@@ -374,7 +349,7 @@ std::unique_ptr<CSlowa>& Instance() {
 }
 }  // namespace
 
-void CreateSlowa() { Instance() = std::make_unique<CSlowa>(); }
+void CreateSlowa(std::span<const WordSource> words) { Instance() = std::make_unique<CSlowa>(words); }
 void DestroySlowa() { Instance().reset(); }
 bool HasSlowa() { return Instance() != nullptr; }
 

@@ -1,4 +1,4 @@
-// The word catalogue: the fifteen practice words every game draws from. It hands out copies of
+// The word catalogue: the practice words every game draws from (content/WordTable.h). It hands out copies of
 // the words that fit one game's settings (memory and scribe games) and references picked task by
 // task from a pool without repeats (odd-one-out and diver games), and loads their pictures.
 #pragma once
@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "content/Maski.h"
+#include "content/WordTable.h"
 #include "gfx/containers/MyArray.h"
 
 class CJpegImage;
@@ -20,7 +22,6 @@ class Bitmap;
 
 class CSlowa {
 public:
-    static constexpr int kLiczbaSlow = 15;
     // Set in flags while the word has been drawn or picked in the current selection.
     static constexpr int32_t kUzyte = 0x8000;
 
@@ -49,7 +50,9 @@ public:
         }
     };
 
-    CSlowa();
+    // The catalogue of the given words, in their order: the whole word table unless a test asks
+    // for a part of it.
+    explicit CSlowa(std::span<const WordSource> words = WordTable());
     ~CSlowa();
     CSlowa(const CSlowa&) = delete;
     CSlowa& operator=(const CSlowa&) = delete;
@@ -109,7 +112,8 @@ public:
     // A reference stays valid as long as the catalogue lives.
     SPaczka& Picked(int i) const;
 
-    // The built-in word i (0 to 14).
+    // The built-in word i (0 to EntryCount() - 1).
+    int EntryCount() const { return static_cast<int>(entries_.size()); }
     SPaczka& Entry(int i);
     const SPaczka& Entry(int i) const;
 
@@ -134,7 +138,7 @@ private:
     static int ProbeUnused(const std::vector<SPaczka*>& candidates, int start);
     static void UnmarkAll(MyArray<SPaczka>& list);
 
-    std::vector<SPaczka> entries_;  // exactly kLiczbaSlow, never resized
+    std::vector<SPaczka> entries_;  // one per word of the table, never resized
     MyArray<SPaczka> filtered_;
     MyArray<SPaczka> drawn_;
     MyArray<SPaczka*> pool_;
@@ -149,7 +153,7 @@ MyArray<std::string> SplitLetters(const std::string& letters);
 std::string LetterToGlyph(const std::string& letter);
 
 // The one catalogue of the run, created by start-up before the forms and destroyed at shutdown.
-void CreateSlowa();
+void CreateSlowa(std::span<const WordSource> words = WordTable());
 void DestroySlowa();
 bool HasSlowa();
 CSlowa& Slowa();  // throws std::logic_error when there is none

@@ -25,9 +25,12 @@ inline constexpr uint16_t POS_SRODGLOS = 0x2000;  // medial
 inline constexpr uint16_t POS_WYGLOS = 0x4000;    // final
 inline constexpr uint16_t POS_ALL = 0x7000;
 
-// The phonemes a child may confuse with the given ones: the S row maps onto the SZ row, the Ś row
-// onto both other rows, the SZ row onto nothing. Position bits in the value are kept unshifted, so
-// a practice combination (position | phoneme) gives the combination of its contrast phonemes.
+// The phonemes a child may confuse with the given ones: the S row maps onto the SZ row and back,
+// the Ś row onto both other rows. Position bits in the value are kept unshifted, so a practice
+// combination (position | phoneme) gives the combination of its contrast phonemes.
 constexpr int ContrastPhonemes(int mask) {
-    return ((mask >> 4) & 0xFF) | ((mask >> 8) & 0xF) | (mask & POS_ALL);
+    return ((mask >> 4) & 0xFF) | ((mask >> 8) & 0xF) | ((mask & 0xF) << 4) | (mask & POS_ALL);
 }
+
+// The voiced phonemes: they are never heard at the end of a spoken word (final devoicing).
+inline constexpr uint16_t GL_VOICED = GL_Z | GL_DZ | GL_ZZ | GL_DZZ | GL_ZZZ | GL_DZZZ;

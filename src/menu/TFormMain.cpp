@@ -191,6 +191,9 @@ void TFormMain::CreateCheckButtons() {
     const auto positions = layout_.PositionChecks();
     plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
     for (size_t i = 0; i < positions.size(); ++i) positionButtons_[i] = make(positions[i], *positionActions[i]);
+    const auto rows = layout_.RowChecks();
+    plat::Action* rowActions[] = {&A_SzeregS, &A_SzeregSZ, &A_SzeregSS};
+    for (size_t i = 0; i < rows.size(); ++i) rowButtons_[i] = make(rows[i], *rowActions[i]);
 }
 
 void TFormMain::BindActions() {
@@ -206,11 +209,12 @@ void TFormMain::BindActions() {
     A_Duzo.OnExecute = [this] { ChangeLevel(CUstGry::kDuzo); };
     plat::Action* phonemeActions[] = {&A_S, &A_Z, &A_C, &A_DZ};
     for (int i = 0; i < 4; ++i) {
-        const uint16_t bit = kMenuPhonemes[i];
         phonemeActions[i]->Tag = i + 1;
         phonemeActions[i]->Category = "Gloski";
-        phonemeActions[i]->OnExecute = [this, bit] { ChangePhoneme(bit); };
+        phonemeActions[i]->OnExecute = [this, i] { ChangePhoneme(i); };
     }
+    plat::Action* rowActions[] = {&A_SzeregS, &A_SzeregSZ, &A_SzeregSS};
+    for (int row = 0; row < 3; ++row) rowActions[row]->OnExecute = [this, row] { ChangeRow(row); };
     plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
     for (int i = 0; i < 3; ++i) {
         const uint16_t bit = kMenuPositions[i];

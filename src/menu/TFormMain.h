@@ -55,6 +55,7 @@ public:
     plat::Action A_Start, A_Stop, A_Oprogramie, A_Zakladka;
     plat::Action A_Malo, A_Srednio, A_Duzo;
     plat::Action A_S, A_Z, A_C, A_DZ;  // tags 1 to 4, category "Gloski"
+    plat::Action A_SzeregS, A_SzeregSZ, A_SzeregSS;  // the row the phoneme buttons offer
     plat::Action A_Naglos, A_Srodglos, A_Wyglos;
     // Record, play and stop of the recordings tab; the recorder and the recordings panel give
     // them their handlers.
@@ -77,6 +78,7 @@ public:
     CCheckBut& LevelButton(int i) { return *levelButtons_.at(i); }
     CCheckBut& PhonemeButton(int i) { return *phonemeButtons_.at(i); }
     CCheckBut& PositionButton(int i) { return *positionButtons_.at(i); }
+    CCheckBut& RowButton(int i) { return *rowButtons_.at(i); }
     // The please-wait sprite, read at its first use.
     CTransBitmap& PleaseWait();
     // The recordings catalogue and the recorder; null when the menu was built without them.
@@ -121,7 +123,8 @@ private:
     void DropFocus();
     void WheelScroll(bool up);
     void ChangeLevel(int16_t level);
-    void ChangePhoneme(uint16_t bit);
+    void ChangePhoneme(int column);
+    void ChangeRow(int row);
     void ChangePosition(uint16_t bit);
 
     // Shows the game's form modally (the recorder rests meanwhile).
@@ -146,6 +149,9 @@ private:
     std::array<std::unique_ptr<CCheckBut>, 3> levelButtons_;
     std::array<std::unique_ptr<CCheckBut>, 4> phonemeButtons_;
     std::array<std::unique_ptr<CCheckBut>, 3> positionButtons_;
+    std::array<std::unique_ptr<CCheckBut>, 3> rowButtons_;
+    // The row whose letters the phoneme buttons show now.
+    int shownRow_ = -1;
     CTransBitmap pleaseWait_;
     bool pleaseWaitLoaded_ = false;
     bool busy_ = false;

@@ -62,9 +62,21 @@ std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::LevelChecks() const {
             Check("duzo_g", w_ / 5 + w_ / 3, h_ / 3)};
 }
 
-std::array<TFormMainLayout::SCheck, 4> TFormMainLayout::PhonemeChecks() const {
-    return {Check("SS", w_ / 3 - w_ / 8, h_ / 2), Check("ZZZ_g", w_ / 3, h_ / 2),
-            Check("CC_g", w_ / 3 + w_ / 8, h_ / 2), Check("DZZZ_g", w_ / 3 + w_ / 4, h_ / 2)};
+std::array<TFormMainLayout::SCheck, 4> TFormMainLayout::PhonemeChecks(int row) const {
+    static constexpr const char* kPictures[3][4] = {
+        {"S", "Z_g", "C_g", "DZ_g"},
+        {"SZ", "ZZ_g", "CZ_g", "DZZ_g"},
+        {"SS", "ZZZ_g", "CC_g", "DZZZ_g"},
+    };
+    const auto& names = kPictures[row >= 0 && row < 3 ? row : 2];
+    return {Check(names[0], w_ / 3 - w_ / 8, h_ / 2), Check(names[1], w_ / 3, h_ / 2),
+            Check(names[2], w_ / 3 + w_ / 8, h_ / 2), Check(names[3], w_ / 3 + w_ / 4, h_ / 2)};
+}
+
+std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::RowChecks() const {
+    const int y = h_ / 2 - h_ / 16 + 1;
+    return {Check("szereg_S", small_ ? 256 : 328, y), Check("szereg_SZ", small_ ? 364 : 466, y),
+            Check("szereg_SS", small_ ? 472 : 604, y)};
 }
 
 std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::PositionChecks() const {

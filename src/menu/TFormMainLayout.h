@@ -53,10 +53,13 @@ public:
     SButton Up() const { return {"up", Place(240, h_ / 70 * 22 - 32)}; }
     SButton Down() const { return {"down", Place(240, h_ / 70 * 22 + 256)}; }
 
-    // The check buttons, each group in table order: amount (3), phonemes (4), positions (3).
+    // The check buttons, each group in table order: amount (3), phonemes (4) of a row (0 the S
+    // row, 1 the SZ row, 2 the Ś row), positions (3), and the three rows, which stand on the line
+    // of the phoneme caption, right of its word.
     std::array<SCheck, 3> LevelChecks() const;
-    std::array<SCheck, 4> PhonemeChecks() const;
+    std::array<SCheck, 4> PhonemeChecks(int row = 2) const;
     std::array<SCheck, 3> PositionChecks() const;
+    std::array<SCheck, 3> RowChecks() const;
 
     // The please-wait sprite pair, over black then over white.
     static constexpr const char* kPleaseWaitOverBlack = "Data/Intf/Spec/mKom_pc_B.xji";

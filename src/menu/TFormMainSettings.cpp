@@ -22,3 +22,26 @@ void TrimMasks(CUstGry& settings) {
     settings.Pozycja &= POS_ALL;
     settings.Gloski &= GL_ALL;
 }
+
+int PhonemeRow(const CUstGry& settings) {
+    for (int row = 0; row < static_cast<int>(kMenuRows.size()); ++row) {
+        for (uint16_t bit : kMenuRows[static_cast<size_t>(row)])
+            if (settings.HasPhoneme(bit)) return row;
+    }
+    return kRowSS;
+}
+
+void ChooseRow(CUstGry& settings, int row) {
+    if (row < 0 || row >= static_cast<int>(kMenuRows.size())) return;
+    const auto& from = kMenuRows[static_cast<size_t>(PhonemeRow(settings))];
+    const auto& to = kMenuRows[static_cast<size_t>(row)];
+    uint16_t moved = 0;
+    for (size_t column = 0; column < to.size(); ++column)
+        if (settings.HasPhoneme(from[column])) moved |= to[column];
+    settings.Gloski = static_cast<uint16_t>((settings.Gloski & ~GL_ALL) | (moved ? moved : to[0]));
+}
+
+bool OnlyVoicedAtTheEnd(const CUstGry& settings) {
+    const uint16_t phonemes = settings.Gloski & GL_ALL;
+    return (settings.Pozycja & POS_ALL) == POS_WYGLOS && phonemes != 0 && (phonemes & ~GL_VOICED) == 0;
+}

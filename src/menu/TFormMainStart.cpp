@@ -11,7 +11,9 @@
 void TFormMain::A_StartExecute() {
     CUstGry& settings = CurrentSettings();
     TrimMasks(settings);
-    if (GameEntry* game = Games().ForTab(currentTab_)) {
+    if (OnlyVoicedAtTheEnd(settings)) {
+        ShowNotice(kNoticeVoicedAtTheEnd);
+    } else if (GameEntry* game = Games().ForTab(currentTab_)) {
         if (game->ShowsPleaseWait) ShowPleaseWait();
         if (game->CanStart && game->CanStart(game->Form))
             RunGame(*game);

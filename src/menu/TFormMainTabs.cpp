@@ -15,6 +15,7 @@ void TFormMain::ForEachCheckButton(F&& f) {
     for (auto& b : levelButtons_) f(*b);
     for (auto& b : phonemeButtons_) f(*b);
     for (auto& b : positionButtons_) f(*b);
+    for (auto& b : rowButtons_) f(*b);
 }
 
 void TFormMain::ShowTab() {
@@ -40,8 +41,16 @@ void TFormMain::ShowSettingsView() {
 
 void TFormMain::ShowSettings() {
     const CUstGry& settings = CurrentSettings();
+    const int row = PhonemeRow(settings);
+    if (row != shownRow_) {
+        const auto pictures = layout_.PhonemeChecks(row);
+        for (size_t i = 0; i < pictures.size(); ++i) phonemeButtons_[i]->SetPictures(pictures[i].picture);
+        shownRow_ = row;
+    }
+    const auto& phonemes = kMenuRows[static_cast<size_t>(row)];
     for (int i = 0; i < 3; ++i) levelButtons_[i]->SetChecked(settings.IsLevel(i + 1));
-    for (int i = 0; i < 4; ++i) phonemeButtons_[i]->SetChecked(settings.HasPhoneme(kMenuPhonemes[i]));
+    for (int i = 0; i < 3; ++i) rowButtons_[i]->SetChecked(i == row);
+    for (int i = 0; i < 4; ++i) phonemeButtons_[i]->SetChecked(settings.HasPhoneme(phonemes[i]));
     for (int i = 0; i < 3; ++i) positionButtons_[i]->SetChecked(settings.HasPosition(kMenuPositions[i]));
 }
 
@@ -99,10 +108,17 @@ void TFormMain::ChangeLevel(int16_t level) {
     ShowSettings();
 }
 
-void TFormMain::ChangePhoneme(uint16_t bit) {
-    const int notice = TogglePhoneme(CurrentSettings(), bit);
+void TFormMain::ChangePhoneme(int column) {
+    CUstGry& settings = CurrentSettings();
+    const uint16_t bit = kMenuRows[static_cast<size_t>(PhonemeRow(settings))][static_cast<size_t>(column)];
+    const int notice = TogglePhoneme(settings, bit);
     ShowSettings();
     if (notice != kNoticeNone) ShowNotice(notice);
+}
+
+void TFormMain::ChangeRow(int row) {
+    ChooseRow(CurrentSettings(), row);
+    ShowSettings();
 }
 
 void TFormMain::ChangePosition(uint16_t bit) {

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "report/ProgressReport.h"
+#include "report/WordList.h"
 #include "root/FileLocations.h"
 
 namespace {
@@ -26,6 +27,8 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "                        \"" << report::kDefaultReportName << "\" w bieżącym folderze) i otwiera ją\n"
            "  --no-open             z --report: zapisuje stronę, ale jej nie otwiera\n"
            "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
+           "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery; UTF-8,\n"
+           "                        kolumny oddzielone tabulatorem)\n"
            "  --help, -h            ten opis\n"
            "  --version             wersja programu\n\n"
            "Pliki programu:\n"
@@ -52,6 +55,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.Help = true;
         } else if (a == "--version") {
             line.Version = true;
+        } else if (a == "--words") {
+            line.Words = true;
         } else if (a == "--report") {
             line.Report = true;
             // The file is optional: a following option is not taken for it.
@@ -96,6 +101,11 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     if (line.Version) {
         out << TFormOProgramie::kVersion << "\n";
         return 0;
+    }
+    if (line.Words) {
+        report::WriteWordList(out);
+        out.flush();
+        return out ? 0 : 1;
     }
     if (!line.Report && line.CsvFile.empty()) return std::nullopt;
 

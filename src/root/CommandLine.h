@@ -1,5 +1,5 @@
 // The options the program answers on the command line without opening a window: help, version,
-// the progress report and the spreadsheet export. Everything else ("--window WxH", "z") goes on
+// the word list, the progress report and the spreadsheet export. Everything else ("--window WxH", "z") goes on
 // to the game as before.
 #pragma once
 
@@ -13,6 +13,7 @@
 struct CommandLine {
     bool Help = false;
     bool Version = false;
+    bool Words = false;  // print the word catalogue
     bool Report = false;
     std::filesystem::path ReportFile;  // empty: the default name in the current folder
     bool Open = true;                  // open the page in the desktop's browser

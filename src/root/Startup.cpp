@@ -97,7 +97,7 @@ void PrepareResources(const fs::path& programDir) {
 
 // Steps 15 to 18; whatever they throw goes to handler B.
 void RunApplication(plat::Application& app, const StartupOptions& options, const fs::path& userDir) {
-    CreateSlowa();
+    CreateSlowa(options.Words.empty() ? WordTable() : options.Words);
     Games().Set(GameTable());
     // A folder that cannot be made leaves the statistics file uncreatable, which CStatRec reports.
     std::string error;

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "content/WordTable.h"
 
 namespace plat {
 class Application;
@@ -22,6 +25,8 @@ struct StartupOptions {
     // folder).
     std::string MutexName = "Mowiaki MUTEX";
     std::filesystem::path InstanceDir;
+    // The words of the catalogue; empty: the whole word table.
+    std::span<const WordSource> Words;
     // Creates the application forms; empty: CreateApplicationForms.
     std::function<void()> CreateForms;
 };

@@ -22,7 +22,7 @@ protected:
     // Every picture file of every word except those of the names given.
     void WriteWordFiles(const std::set<std::string>& without = {}) {
         const CSlowa slowa;
-        for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+        for (int i = 0; i < slowa.EntryCount(); ++i) {
             const std::string name = slowa.Entry(i).name;
             if (without.count(name)) continue;
             for (const std::string& path : {WordPicturePath(name), SmallWordPicturePath(name)}) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "PackInventory.h"
+#include "content/WordPictures.h"
+#include "content/WordTable.h"
 #include "gfx/BmpReader.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/CTransFont.h"
@@ -107,6 +109,24 @@ TEST(DataPack, EveryDataFileLoadsWithTheProgramsLoadersAtItsSize) {
             case FileKind::FontSet:
                 break;  // its own test below
         }
+    }
+}
+
+// The inventory lists the files of the fifteen original words; every other word of the table needs
+// the same three.
+TEST(DataPack, EveryWordOfTheTableHasItsPicturesAndSound) {
+    ASSERT_TRUE(PackIsBuilt());
+    for (const WordSource& word : WordTable()) {
+        SCOPED_TRACE(word.Key);
+        plat::Bitmap large, small;
+        std::string error;
+        ASSERT_TRUE(DecodeJpegFile(Game(WordPicturePath(word.Key)).string(), large, &error)) << error;
+        EXPECT_EQ(large.Width(), 400);
+        EXPECT_EQ(large.Height(), 300);
+        ASSERT_TRUE(ReadBmpFile(Game(SmallWordPicturePath(word.Key)).string(), small));
+        EXPECT_EQ(small.Width(), 150);
+        EXPECT_EQ(small.Height(), 200);
+        EXPECT_TRUE(IsShortMonoPcm(ReadAll(Game(std::string("Data/Smd/") + word.Key + ".pw").string())));
     }
 }
 

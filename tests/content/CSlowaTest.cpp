@@ -55,7 +55,7 @@ const std::vector<std::string> kS = {"samochod", "sanki", "sep", "slon", "sum"};
 class CSlowaTest : public ::testing::Test {
 protected:
     testsupport::HeadlessApp app;
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
 };
 
 TEST_F(CSlowaTest, BuiltInWordsCarryTheirFlagsLettersAndSounds) {
@@ -74,7 +74,7 @@ TEST_F(CSlowaTest, BuiltInWordsCarryTheirFlagsLettersAndSounds) {
 TEST_F(CSlowaTest, EveryLetterOfEveryWordHasAGlyph) {
     std::set<std::string> glyphs;
     for (int i = 0; i < CBitmapy::kLiczbaGlosek; ++i) glyphs.insert(CBitmapy::GlyphName(i));
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+    for (int i = 0; i < kOriginalWordCount; ++i) {
         const MyArray<std::string> letters = SplitLetters(slowa.Entry(i).letters);
         ASSERT_GT(letters.Count(), 0);
         EXPECT_EQ(letters[0].front(), '_') << slowa.Entry(i).name;
@@ -269,7 +269,7 @@ TEST_F(CSlowaTest, PickedPicturesLoadOnceUntilReleaseAll) {
 
     slowa.ReleaseAll();
     EXPECT_EQ(slowa.PickedCount(), 0);
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+    for (int i = 0; i < kOriginalWordCount; ++i) {
         EXPECT_FALSE(slowa.Entry(i).picture);
         EXPECT_FALSE(slowa.Entry(i).IsUsed());
     }
@@ -313,12 +313,12 @@ TEST_F(CSlowaTest, WordSounds) {
 TEST(CSlowaFiles, CheckWordFilesLooksInTheProgramFolder) {
     testsupport::TempDir program;
     ProgramFolder elsewhere;  // the current folder holds nothing
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     auto write = [&](const std::string& relative) {
         std::filesystem::create_directories((program / relative).parent_path());
         std::ofstream(program / relative) << "x";
     };
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+    for (int i = 0; i < kOriginalWordCount; ++i) {
         const std::string name = slowa.Entry(i).name;
         if (name != "sum") write("Data/exio400j/" + name + ".xji");
         if (name != "sum" && name != "samochod") write("Data/exio200b/" + name + ".xbi");

@@ -27,7 +27,7 @@ CUstGry Settings(uint16_t gloski, uint16_t pozycja, int16_t poziom = 1) {
 
 // A plan for Ś at the start of words (five Ś words; S and SZ as contrast).
 struct PlanFixture {
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     CNurGra plan;
     CUstGry ust = Settings(GL_SS, POS_NAGLOS);
     PlanFixture() {
@@ -179,7 +179,7 @@ TEST(CNurGra, HasEnoughWordsKeepsThePhonemesThatCanBeFilled) {
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.what);
-        CSlowa slowa;
+        CSlowa slowa{OriginalWords()};
         CNurGra plan;
         const CUstGry ust = Settings(c.gloski, c.pozycja);
         plan.Prepare(slowa, ust);
@@ -189,7 +189,7 @@ TEST(CNurGra, HasEnoughWordsKeepsThePhonemesThatCanBeFilled) {
 }
 
 TEST(CNurGra, OnePhonemeThatFailsLeavesTheOtherOnEveryPipe) {
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     CNurGra plan;
     const CUstGry ust = Settings(GL_SS | GL_ZZZ, POS_NAGLOS);
     plan.Prepare(slowa, ust);

@@ -19,40 +19,6 @@ bool DiverRun::PackBuilt() {
     return ProgramRun::PackBuilt() && fs::exists(testsupport::GameDir() / "Data/Intf/Spec/R3_Tnur.xji");
 }
 
-int DiverRun::Run() {
-    if (!phases_.empty() && !pumping_) {
-        pumping_ = true;
-        App().Step([this] { Pump(); });
-    }
-    return ProgramRun::Run();
-}
-
-void DiverRun::Pump() {
-    if (phases_.empty()) return;
-    Entry& entry = phases_.front();
-    if (entry.phase()) {
-        phases_.pop_front();
-    } else if (--entry.framesLeft <= 0) {
-        ADD_FAILURE() << "a phase of the script did not end in time";
-        phases_.clear();
-    }
-    if (!phases_.empty()) App().Step([this] { Pump(); });
-}
-
-void DiverRun::Phase(std::function<bool()> phase, int maxFrames) { phases_.push_back(Entry{std::move(phase), maxFrames}); }
-
-void DiverRun::Do(std::function<void()> action) {
-    Phase([action = std::move(action)] {
-        action();
-        return true;
-    });
-}
-
-void DiverRun::Frames(int n) {
-    auto left = std::make_shared<int>(n);
-    Phase([left] { return --*left < 0; }, n + 2);
-}
-
 TFormZuvad& DiverRun::Diver() {
     if (!Games().FormOf<TFormZuvad>(4)) throw std::logic_error("no diver form");
     return *Games().FormOf<TFormZuvad>(4);

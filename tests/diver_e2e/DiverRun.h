@@ -1,8 +1,8 @@
 // Runs the real program on a headless screen with the real data pack and plays the diver game
 // the way a child does: the therapist opens tab 4 and presses start, the child presses arrow keys
 // between frames, choosing them from what the game shows (where the diver stands, which raft the
-// next pipe offers), and the summary is answered. The script is a queue of phases, each asked
-// once per frame until it says it is done.
+// next pipe offers), and the summary is answered. The script is a queue of phases (ProgramRun),
+// each asked once per frame until it says it is done.
 #pragma once
 
 #include <cstdint>
@@ -23,35 +23,14 @@ class DiverRun : public testsupport::ProgramRun {
 public:
     using ProgramRun::ProgramRun;
 
-
     static bool PackBuilt();
-    int Run();
 
     static TFormZuvad& Diver();
     static bool DiverShown();
     static bool SummaryShown();
 
-    // A phase runs once per frame (a step of the loop) until it returns true; more than
-    // maxFrames calls fail the test and drop the rest of the script.
-    void Phase(std::function<bool()> phase, int maxFrames = 6000);
-    // A phase that runs once.
-    void Do(std::function<void()> action);
-    // Lets n frames pass.
-    void Frames(int n);
-
     void StartDiverFromMenu() { StartGameFromMenu(4); }
     void PressRight();
-
-
-private:
-    void Pump();
-
-    struct Entry {
-        std::function<bool()> phase;
-        int framesLeft;
-    };
-    std::deque<Entry> phases_;
-    bool pumping_ = false;
 };
 
 // The child's steering, one decision per frame: right onto a correct raft, one wrong jump when

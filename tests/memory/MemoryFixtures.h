@@ -83,7 +83,7 @@ protected:
     std::filesystem::path previousDir;
     CStatRec stats;
     CUstGry ust{CUstGry::kVovore2, "Vovore2"};
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     FakeHost host{plat::Size{1024, 768}};
     std::unique_ptr<graMemory> game;
 };

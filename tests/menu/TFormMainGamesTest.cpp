@@ -28,7 +28,7 @@ TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
         {"S against SZ", GL_S, POS_NAGLOS, 1, true},
         {"S and Ś, medium", GL_S | GL_SS, POS_NAGLOS, 2, true},
     };
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CUstGry ust(CUstGry::kVovore2, "Vovore2");
@@ -40,7 +40,7 @@ TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
 }
 
 TEST(TFormMainGames, MemoryLeavesTheFilteredWordsForTheGame) {
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     CUstGry ust(CUstGry::kVovore2, "Vovore2");
     ust.Gloski = GL_SS;
     ust.Pozycja = POS_NAGLOS;

@@ -61,3 +61,69 @@ TEST(TFormMainSettings, TrimKeepsOnlyTheBitsOfEachMask) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row button keeps the chosen columns and moves them to its row; the record never mixes rows.
+TEST(TFormMainSettings, ChoosingARowMovesTheChosenPhonemesToItsButtons) {
+    const struct {
+        uint16_t gloski;
+        int row;
+        uint16_t expected;
+    } cases[] = {
+        {GL_SS, kRowS, GL_S},
+        {GL_SS | GL_CC, kRowSZ, GL_SZ | GL_CZ},
+        {GL_ZZ | GL_DZZ, kRowSS, GL_ZZZ | GL_DZZZ},
+        {GL_DZ, kRowSZ, GL_DZZ},
+        {GL_S | GL_Z | GL_C | GL_DZ, kRowSS, GL_SS | GL_ZZZ | GL_CC | GL_DZZZ},
+        {GL_SZ, kRowSZ, GL_SZ},
+        {0, kRowS, GL_S},  // a record without phonemes gets the row's first one
+    };
+    for (const auto& c : cases) {
+        CUstGry ust = Defaults();
+        ust.Gloski = c.gloski;
+        ChooseRow(ust, c.row);
+        EXPECT_EQ(ust.Gloski, c.expected) << c.gloski << " to row " << c.row;
+        EXPECT_EQ(PhonemeRow(ust), c.row);
+        EXPECT_EQ(ust.Pozycja, POS_NAGLOS);
+    }
+    CUstGry ust = Defaults();
+    ChooseRow(ust, 3);  // no such row
+    EXPECT_EQ(ust.Gloski, GL_SS);
+}
+
+TEST(TFormMainSettings, OnlyVoicedPhonemesAtTheEndOfAWordAreToldApart) {
+    const struct {
+        uint16_t gloski, pozycja;
+        bool told;
+    } cases[] = {
+        {GL_Z, POS_WYGLOS, true},
+        {GL_ZZ | GL_DZZ, POS_WYGLOS, true},
+        {GL_ZZZ | GL_DZZZ, POS_WYGLOS, true},
+        {GL_Z | GL_S, POS_WYGLOS, false},  // S has words there
+        {GL_Z, POS_WYGLOS | POS_NAGLOS, false},
+        {GL_SZ, POS_WYGLOS, false},
+        {GL_CC, POS_WYGLOS, false},
+        {GL_DZ, POS_SRODGLOS, false},
+    };
+    for (const auto& c : cases) {
+        CUstGry ust = Defaults();
+        ust.Gloski = c.gloski;
+        ust.Pozycja = c.pozycja;
+        EXPECT_EQ(OnlyVoicedAtTheEnd(ust), c.told) << c.gloski << " " << c.pozycja;
+    }
+}
+
+// Every row has a partner row to be told apart from; the Ś row has both others.
+TEST(TFormMainSettings, EveryRowHasContrastPhonemes) {
+    for (size_t column = 0; column < 4; ++column) {
+        const int s = kMenuRows[kRowS][column], sz = kMenuRows[kRowSZ][column], ss = kMenuRows[kRowSS][column];
+        EXPECT_EQ(ContrastPhonemes(s), sz);
+        EXPECT_EQ(ContrastPhonemes(sz), s);
+        EXPECT_EQ(ContrastPhonemes(ss), s | sz);
+    }
+    EXPECT_EQ(ContrastPhonemes(POS_SRODGLOS | GL_SZ), POS_SRODGLOS | GL_S);
+    EXPECT_EQ(ContrastPhonemes(POS_ALL), POS_ALL);
+}
+
+}  // namespace

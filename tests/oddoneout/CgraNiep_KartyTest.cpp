@@ -56,7 +56,7 @@ TEST_F(OddOneOutTest, CanStartKeepsThePlayableCombinationsInOrder) {
 // Every phoneme in every position makes 36 combinations; the table keeps the first twelve
 // playable ones in order, and the rest never writes past it.
 TEST_F(OddOneOutTest, SettingsWithMoreThanTwelveCombinationsKeepTheFirstTwelve) {
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) slowa.Entry(i).flags = GL_ALL | POS_ALL;
+    for (int i = 0; i < kOriginalWordCount; ++i) slowa.Entry(i).flags = GL_ALL | POS_ALL;
     ust.Gloski = GL_ALL;
     ust.Pozycja = POS_ALL;
     ust.Poziom = 3;
@@ -132,11 +132,11 @@ TEST_F(OddOneOutTest, ALevelThreeGameHoldsOnePicturePerDistinctWord) {
             EXPECT_EQ(it->second, word.picture.get()) << word.name;
         }
     int loaded = 0;
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) loaded += slowa.Entry(i).picture != nullptr;
+    for (int i = 0; i < kOriginalWordCount; ++i) loaded += slowa.Entry(i).picture != nullptr;
     EXPECT_EQ(loaded, static_cast<int>(pictures.size()));
     // A new game drops the last game's pictures before it loads its own.
     NewGame(GL_SS, POS_NAGLOS, 1);
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+    for (int i = 0; i < kOriginalWordCount; ++i) {
         if ((slowa.Entry(i).flags & GL_ALL) == GL_S && !slowa.Entry(i).IsUsed()) {
             EXPECT_EQ(slowa.Entry(i).picture, nullptr);
         }

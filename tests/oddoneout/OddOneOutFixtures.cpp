@@ -67,7 +67,7 @@ ProgramFolder::ProgramFolder() : previous_(std::filesystem::current_path()) { st
 ProgramFolder::~ProgramFolder() { std::filesystem::current_path(previous_); }
 
 OddOneOutTest::OddOneOutTest() {
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) WriteBmp(SmallWordPicturePath(slowa.Entry(i).name), 40, 30, WordColour(i));
+    for (int i = 0; i < kOriginalWordCount; ++i) WriteBmp(SmallWordPicturePath(slowa.Entry(i).name), 40, 30, WordColour(i));
 }
 
 void OddOneOutTest::NewGame(uint16_t gloski, uint16_t pozycja, int16_t poziom, bool bigSet) {

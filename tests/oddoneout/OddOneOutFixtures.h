@@ -74,7 +74,7 @@ protected:
     int WrongSlot() const;
 
     ProgramFolder folder;
-    CSlowa slowa;
+    CSlowa slowa{OriginalWords()};
     FakeHost host;
     CUstGry ust{CUstGry::kRoZidAdavor2, "RoZidAdavor2"};
     CgraNiep_Karty game{host, slowa};

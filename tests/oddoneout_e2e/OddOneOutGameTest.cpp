@@ -126,7 +126,7 @@ TEST_P(WholeGame, FromTheMenuToTheStatisticsFile) {
         EXPECT_FALSE(OddOneOutRun::Form().Visible());
         EXPECT_TRUE(OddOneOutRun::Menu().Active());
         // Closing the form gave every picture of the game back.
-        for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) EXPECT_EQ(Slowa().Entry(i).picture, nullptr);
+        for (int i = 0; i < kOriginalWordCount; ++i) EXPECT_EQ(Slowa().Entry(i).picture, nullptr);
         const std::vector<GameRecord> records = run.Records();
         ASSERT_EQ(records.size(), 1u);
         const GameRecord& r = records[0];

@@ -14,6 +14,7 @@
 
 #include "ReportFixtures.h"
 #include "report/ProgressReport.h"
+#include "report/WordList.h"
 #include "support/Paths.h"
 
 extern char** environ;
@@ -236,6 +237,13 @@ TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     EXPECT_EQ(bad.Code, 2);
     EXPECT_EQ(bad.Out, "");
     EXPECT_EQ(bad.Err, "mowiaki: nieznana opcja \"--frobnicate\"\nSpróbuj: mowiaki --help\n");
+    // The word list: a header, then one line per word and position, the same as the table.
+    const ChildResult words = RunProgram({"--words"}, dir.Path());
+    EXPECT_EQ(words.Code, 0) << words.Err;
+    std::ostringstream expected;
+    report::WriteWordList(expected);
+    EXPECT_EQ(words.Out, expected.str());
+    EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\nsamochod\tsamochód\tS\tnagłos\t"));
     // And without the options it does need the display it lacks here.
     EXPECT_NE(RunProgram({"--window", "800x600"}, dir.Path()).Code, 0);
 }

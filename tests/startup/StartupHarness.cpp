@@ -111,7 +111,7 @@ void WriteGlyphPack(const fs::path& path, const std::string& suffix) {
 
 void WriteAllWordFiles(const fs::path& programDir) {
     const CSlowa catalogue;
-    for (int i = 0; i < CSlowa::kLiczbaSlow; ++i) {
+    for (int i = 0; i < catalogue.EntryCount(); ++i) {
         const std::string name = catalogue.Entry(i).name;
         for (const std::string& path : {WordPicturePath(name), SmallWordPicturePath(name)}) {
             fs::create_directories((programDir / path).parent_path());

@@ -1,8 +1,11 @@
 #include "support/ProgramRun.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 #include "app/CDisplay.h"
@@ -74,7 +77,41 @@ bool ProgramRun::PackBuilt() {
     return fs::exists(game / "resource.pak") && fs::exists(game / "Data/Intf/Spec/R2_Tm1.xji");
 }
 
-int ProgramRun::Run() { return RunMowiaki({}, app_.App(), options_); }
+int ProgramRun::Run() {
+    if (!phases_.empty() && !pumping_) {
+        pumping_ = true;
+        app_.Step([this] { Pump(); });
+    }
+    return RunMowiaki({}, app_.App(), options_);
+}
+
+void ProgramRun::Pump() {
+    if (phases_.empty()) return;
+    PhaseEntry& entry = phases_.front();
+    if (entry.phase()) {
+        phases_.pop_front();
+    } else if (--entry.stepsLeft <= 0) {
+        ADD_FAILURE() << "a phase of the script did not end in time";
+        phases_.clear();
+    }
+    if (!phases_.empty()) app_.Step([this] { Pump(); });
+}
+
+void ProgramRun::Phase(std::function<bool()> phase, int maxSteps) {
+    phases_.push_back(PhaseEntry{std::move(phase), maxSteps});
+}
+
+void ProgramRun::Do(std::function<void()> action) {
+    Phase([action = std::move(action)] {
+        action();
+        return true;
+    });
+}
+
+void ProgramRun::Frames(int n) {
+    auto left = std::make_shared<int>(n);
+    Phase([left] { return --*left < 0; }, n + 2);
+}
 
 TFormMain& ProgramRun::Menu() {
     if (!Forms().Main) throw std::logic_error("no main menu");

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ public:
     // The run's temporary folder, which holds the program folder.
     const std::filesystem::path& TempPath() const { return temp_.Path(); }
     void Step(std::function<void()> step) { app_.Step(std::move(step)); }
+    // The catalogue of the run holds these words instead of the whole word table (before Run).
+    void UseWords(std::span<const WordSource> words) { options_.Words = words; }
     // Runs the program with the script; its exit code.
     int Run();
 
@@ -83,6 +87,14 @@ public:
     std::vector<GameRecord> Records() const;
 
 private:
+    void Pump();
+
+    struct PhaseEntry {
+        std::function<bool()> phase;
+        int stepsLeft;
+    };
+    std::deque<PhaseEntry> phases_;
+    bool pumping_ = false;
     HeadlessApp app_;
     TempDir temp_;
     std::filesystem::path programDir_;

@@ -27,8 +27,7 @@ constexpr int kFlashOutline = 1;
 }  // namespace
 
 int32_t CgraNiep_Karty::ContrastOf(int32_t target) {
-    const int32_t phonemes = target & GL_ALL;
-    return ((phonemes >> 4) | (phonemes >> 8)) | (target & POS_ALL);
+    return ContrastPhonemes(target & GL_ALL) | (target & POS_ALL);
 }
 
 CgraNiep_Karty::CgraNiep_Karty(COddOneOutHost& host, CSlowa& slowa) : host_(host), slowa_(slowa) {}
@@ -47,7 +46,7 @@ void CgraNiep_Karty::SetUp(int rowTop, int rowCenterX, bool big) {
 bool CgraNiep_Karty::CanStart(const CUstGry& settings) {
     comboCount = 0;
     const int phonemes = settings.Gloski & GL_ALL;
-    if (slowa_.BuildPool(phonemes | (phonemes >> 4) | (phonemes >> 8), settings.Pozycja) < 2) return false;
+    if (slowa_.BuildPool(phonemes | ContrastPhonemes(phonemes), settings.Pozycja) < 2) return false;
     // Three positions by twelve phonemes make up to 36 combinations; the table keeps the first
     // twelve playable ones in their order.
     std::array<uint16_t, CUstGry::kMaxTasks> listed{};

@@ -7,7 +7,8 @@
 
 CCheckBut::CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canvas& canvas, int x,
                      int y, plat::Action* action) try
-    : on_(baseName + "_A"), off_(baseName + "_D"), canvas_(canvas) {
+    : canvas_(canvas) {
+    SetPictures(baseName);
     const plat::Size size = PackPictureSize(baseName + "_D");
     image_ = std::make_unique<plat::Image>(owner);
     image_->SetAutoSize(false);
@@ -25,12 +26,17 @@ CCheckBut::~CCheckBut() = default;
 
 void CCheckBut::Draw() {
     canvas_.Mode = plat::CopyMode::Copy;
-    canvas_.Draw(left_, top_, (checked_ ? on_ : off_).Get());
+    canvas_.Draw(left_, top_, (checked_ ? *on_ : *off_).Get());
 }
 
 void CCheckBut::SetChecked(bool value) {
     checked_ = value;
     Draw();
+}
+
+void CCheckBut::SetPictures(const std::string& baseName) {
+    on_ = std::make_unique<LazyPackPicture>(baseName + "_A");
+    off_ = std::make_unique<LazyPackPicture>(baseName + "_D");
 }
 
 void CCheckBut::Show() { image_->SetVisible(true); }

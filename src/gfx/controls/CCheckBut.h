@@ -35,6 +35,10 @@ public:
     void Show();
     void HideControl();
 
+    // Takes base + "_A" and base + "_D" from now on (a phoneme button shows the letter of the row
+    // chosen); the click area keeps its size. Drawn at the next Draw or SetChecked.
+    void SetPictures(const std::string& baseName);
+
     // A coordinate of 0 or less keeps the old one.
     void SetPosition(int x, int y);
     int Left() const { return left_; }
@@ -43,8 +47,8 @@ public:
     plat::Image& GetImage() { return *image_; }
 
 private:
-    LazyPackPicture on_;
-    LazyPackPicture off_;
+    std::unique_ptr<LazyPackPicture> on_;
+    std::unique_ptr<LazyPackPicture> off_;
     std::unique_ptr<plat::Image> image_;
     plat::Canvas& canvas_;
     int left_ = 0;

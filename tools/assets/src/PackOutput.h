@@ -37,6 +37,7 @@ public:
     void Named(const std::string& name, const plat::Bitmap& bitmap, unsigned sets);
 
     ContactSheet& Sheet() { return sheet_; }
+    const std::filesystem::path& Root() const { return root_; }
     // Writes the picture pack and the contact sheets.
     void Finish(TextPainter& text);
 

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "Speech.h"
+#include "content/WordTable.h"
 
 namespace assets {
 
 namespace {
 
 struct Line {
-    const char* Path;
-    const char* Text;
+    std::string Path;
+    std::string Text;
     int Speed;
 };
 
@@ -19,7 +20,8 @@ struct Line {
 constexpr int kWordSpeed = 130;
 constexpr int kPhraseSpeed = 140;
 
-const Line kLines[] = {
+// The praise and error voices; every word of the word table follows them.
+const Line kPhrases[] = {
     {"Data/Intf/Smd/g00.pw", "Brawo!", kPhraseSpeed},
     {"Data/Intf/Smd/g01.pw", "Świetnie!", kPhraseSpeed},
     {"Data/Intf/Smd/g02.pw", "Doskonale!", kPhraseSpeed},
@@ -30,21 +32,6 @@ const Line kLines[] = {
     {"Data/Intf/Smd/b02.pw", "Prawie!", kPhraseSpeed},
     {"Data/Intf/Smd/b03.pw", "Oj, nie tym razem.", kPhraseSpeed},
     {"Data/Intf/Smd/b04.pw", "Pomyśl jeszcze.", kPhraseSpeed},
-    {"Data/Smd/samochod.pw", "samochód", kWordSpeed},
-    {"Data/Smd/sanki.pw", "sanki", kWordSpeed},
-    {"Data/Smd/sep.pw", "sęp", kWordSpeed},
-    {"Data/Smd/siatka.pw", "siatka", kWordSpeed},
-    {"Data/Smd/siekiera.pw", "siekiera", kWordSpeed},
-    {"Data/Smd/slon.pw", "słoń", kWordSpeed},
-    {"Data/Smd/sum.pw", "sum", kWordSpeed},
-    {"Data/Smd/szachy.pw", "szachy", kWordSpeed},
-    {"Data/Smd/szalik.pw", "szalik", kWordSpeed},
-    {"Data/Smd/szampan.pw", "szampan", kWordSpeed},
-    {"Data/Smd/szelki.pw", "szelki", kWordSpeed},
-    {"Data/Smd/szuflada.pw", "szuflada", kWordSpeed},
-    {"Data/Smd/slimak.pw", "ślimak", kWordSpeed},
-    {"Data/Smd/sruba.pw", "śruba", kWordSpeed},
-    {"Data/Smd/swieca.pw", "świeca", kWordSpeed},
 };
 
 }  // namespace
@@ -53,12 +40,15 @@ std::vector<std::pair<std::string, PcmSound>> SpeakAll(const std::filesystem::pa
     const auto speak = [&espeak](const Line& line) {
         return Speak(espeak, line.Text, VoiceSettings{"pl+f3", line.Speed});
     };
+    std::vector<Line> lines(std::begin(kPhrases), std::end(kPhrases));
+    for (const WordSource& word : WordTable())
+        lines.push_back(Line{std::string("Data/Smd/") + word.Key + ".pw", word.Word, kWordSpeed});
     std::vector<std::pair<std::string, PcmSound>> voices;
-    const size_t count = sizeof kLines / sizeof kLines[0];
+    const size_t count = lines.size();
     for (size_t i = 0; i < count; i += 2) {
-        auto second = i + 1 < count ? std::async(std::launch::async, speak, kLines[i + 1]) : std::future<PcmSound>();
-        voices.emplace_back(kLines[i].Path, speak(kLines[i]));
-        if (second.valid()) voices.emplace_back(kLines[i + 1].Path, second.get());
+        auto second = i + 1 < count ? std::async(std::launch::async, speak, lines[i + 1]) : std::future<PcmSound>();
+        voices.emplace_back(lines[i].Path, speak(lines[i]));
+        if (second.valid()) voices.emplace_back(lines[i + 1].Path, second.get());
     }
     return voices;
 }

@@ -126,9 +126,29 @@ void MakeTabs(Studio& studio, const GraphicsSet& set) {
     }
 }
 
-// An opaque check button on the page colour: on ("_A") green with a tick, off ("_D") white.
+// The state mark of a check button: an empty ring when off, a white disc with a tick when on.
+void DrawIndicator(cairo_t* cr, double dx, double dy, double dot, bool on, double s) {
+    cairo_arc(cr, dx, dy, dot, 0, 2 * M_PI);
+    SetSource(cr, 0xFFFFFF);
+    cairo_fill_preserve(cr);
+    SetSource(cr, on ? palette::kOnGreenDark : 0xB9A88A);
+    cairo_set_line_width(cr, 2 * s);
+    cairo_stroke(cr);
+    if (on) {
+        cairo_move_to(cr, dx - dot * 0.55, dy + dot * 0.05);
+        cairo_line_to(cr, dx - dot * 0.1, dy + dot * 0.5);
+        cairo_line_to(cr, dx + dot * 0.6, dy - dot * 0.5);
+        cairo_set_line_width(cr, 3 * s);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    }
+}
+
+// An opaque check button on the page colour: on ("_A") green with a tick, off ("_D") white. A row
+// button has no indicator: its four letters need the room.
 void MakeCheckButton(Studio& studio, const GraphicsSet& set, const std::string& name, const std::string& text,
-                     int width, int height, bool letter) {
+                     int width, int height, bool letter, bool indicator = true) {
     for (bool on : {true, false}) {
         Picture pic(width, height);
         cairo_t* cr = pic.Cr();
@@ -144,24 +164,9 @@ void MakeCheckButton(Studio& studio, const GraphicsSet& set, const std::string& 
         SetSource(cr, on ? palette::kOnGreenDark : 0xB9A88A);
         cairo_set_line_width(cr, (on ? 3 : 2.5) * s);
         cairo_stroke(cr);
-        // The indicator: an empty ring when off, a white disc with a tick when on.
         const double dot = height * 0.2, dx = inset + r * 0.95, dy = height / 2.0;
-        cairo_arc(cr, dx, dy, dot, 0, 2 * M_PI);
-        SetSource(cr, 0xFFFFFF);
-        cairo_fill_preserve(cr);
-        SetSource(cr, on ? palette::kOnGreenDark : 0xB9A88A);
-        cairo_set_line_width(cr, 2 * s);
-        cairo_stroke(cr);
-        if (on) {
-            cairo_move_to(cr, dx - dot * 0.55, dy + dot * 0.05);
-            cairo_line_to(cr, dx - dot * 0.1, dy + dot * 0.5);
-            cairo_line_to(cr, dx + dot * 0.6, dy - dot * 0.5);
-            cairo_set_line_width(cr, 3 * s);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
-        }
-        const double textLeft = dx + dot + 4 * s, textRight = width - inset - 6 * s;
+        if (indicator) DrawIndicator(cr, dx, dy, dot, on, s);
+        const double textLeft = indicator ? dx + dot + 4 * s : inset + 6 * s, textRight = width - inset - 6 * s;
         TextStyle style{FontFace::Comic, height * (letter ? 0.62 : 0.46), on ? 0xFFFFFF : palette::kInk,
                         palette::kOnGreenDark, on ? 1.6 * s : 0};
         style.Size = studio.Text.FitSize(style, text, textRight - textLeft, height - 10 * s);
@@ -181,11 +186,21 @@ void MakeCheckButtons(Studio& studio, const GraphicsSet& set) {
         {"SS", "Ś", true},               {"ZZZ_g", "Ź", true},            {"CC_g", "Ć", true},
         {"DZZZ_g", "DŹ", true},          {"naglos", "nagłos", false},     {"srodglos_g", "śródgłos", false},
         {"wyglos_g", "wygłos", false},
+        // The other two rows of phonemes, shown by the same four buttons when their row is chosen.
+        {"S", "S", true},                {"Z_g", "Z", true},              {"C_g", "C", true},
+        {"DZ_g", "DZ", true},            {"SZ", "SZ", true},              {"ZZ_g", "Ż", true},
+        {"CZ_g", "CZ", true},            {"DZZ_g", "DŻ", true},
     };
     for (const Check& c : checks) {
         const int width = c.Letter ? set.Pick(80, 102) : set.Pick(115, 147);
         const int height = set.Pick(50, 64);
         MakeCheckButton(studio, set, set.CheckPrefix + c.Name, c.Text, width, height, c.Letter);
+    }
+    const Check rows[] = {{"szereg_S", "S Z C DZ", false}, {"szereg_SZ", "SZ Ż CZ DŻ", false},
+                          {"szereg_SS", "Ś Ź Ć DŹ", false}};
+    for (const Check& c : rows) {
+        MakeCheckButton(studio, set, set.CheckPrefix + c.Name, c.Text, set.Pick(104, 133), set.Pick(30, 38), false,
+                        false);
     }
 }
 

@@ -1,40 +1,45 @@
-// The pictures of the 15 words: one subject drawn on a soft ground, landscape for the large file
-// and portrait for the small one (cards and rafts crop to portrait anyway).
-#include <functional>
+// The pictures of every word of the word table: one subject drawn on a soft ground, landscape for
+// the large file and portrait for the small one (cards and rafts crop to portrait anyway), and a
+// contact sheet per graphics set that shows every word at the size of a card, for review.
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
 
 #include "Art.h"
+#include "BmpWriter.h"
 #include "Colours.h"
+#include "ContactSheet.h"
+#include "GraphicsSet.h"
+#include "JpegOutput.h"
 #include "OwnDrawings.h"
 #include "Picture.h"
 #include "SvgRenderer.h"
+#include "content/WordTable.h"
 
 namespace assets {
 
 namespace {
 
-struct Word {
+constexpr std::string_view kOwn = "own:";
+
+struct OwnDrawing {
     const char* Name;
-    const char* Icon;                 // icon set name, or nullptr for our own drawing
-    std::string (*Own)();
+    std::string (*Draw)();
 };
 
-const Word kWords[] = {
-    {"samochod", "automobile", nullptr},
-    {"sanki", "sled", nullptr},
-    {"sep", nullptr, DrawVulture},
-    {"siatka", "net-with-handle", nullptr},
-    {"siekiera", "axe", nullptr},
-    {"slon", "elephant", nullptr},
-    {"sum", nullptr, DrawCatfish},
-    {"szachy", nullptr, DrawChess},
-    {"szalik", "scarf", nullptr},
-    {"szampan", "bottle-with-popping-cork", nullptr},
-    {"szelki", nullptr, DrawBraces},
-    {"szuflada", nullptr, DrawDrawers},
-    {"slimak", "snail", nullptr},
-    {"sruba", "nut-and-bolt", nullptr},
-    {"swieca", "candle", nullptr},
+const OwnDrawing kOwnDrawings[] = {
+    {"vulture", DrawVulture}, {"catfish", DrawCatfish}, {"chess", DrawChess},
+    {"braces", DrawBraces},   {"drawers", DrawDrawers},
 };
+
+// The card sizes of the odd-one-out game, the largest cards the games show.
+struct CardSize {
+    unsigned Set;
+    int Width, Height;
+    const char* Sheet;
+};
+const CardSize kCards[] = {{kSet800, 70, 95, "contact-sheet-words-800x600.png"},
+                           {kSet1024, 93, 126, "contact-sheet-words-1024x768.png"}};
 
 void Ground(cairo_t* cr, int width, int height) {
     cairo_pattern_t* glow = cairo_pattern_create_radial(width / 2.0, height * 0.45, 0, width / 2.0,
@@ -58,8 +63,13 @@ void Ground(cairo_t* cr, int width, int height) {
     cairo_restore(cr);
 }
 
-std::string SubjectOf(const Studio& studio, const Word& word) {
-    return word.Icon ? studio.Icons.Document(word.Icon) : word.Own();
+std::string SubjectOf(const Studio& studio, const WordSource& word) {
+    const std::string_view picture = word.Picture;
+    if (!picture.starts_with(kOwn)) return studio.Icons.Document(word.Picture);
+    for (const OwnDrawing& own : kOwnDrawings) {
+        if (picture.substr(kOwn.size()) == own.Name) return own.Draw();
+    }
+    throw std::runtime_error(std::string("no own drawing ") + word.Picture + " for " + word.Key);
 }
 
 void DrawWord(const std::string& subject, const Picture& picture, double margin) {
@@ -68,17 +78,63 @@ void DrawWord(const std::string& subject, const Picture& picture, double margin)
     RenderSvg(picture.Cr(), subject, (picture.Width() - side) / 2, (picture.Height() - side) / 2, side, side);
 }
 
+// The small picture as a card shows it: the middle cut to the card's proportions, scaled, and a
+// black outline.
+std::unique_ptr<plat::Bitmap> AsCard(const Picture& small, int width, int height) {
+    Picture card(width, height);
+    cairo_t* cr = card.Cr();
+    const double scale = static_cast<double>(height) / small.Height();
+    cairo_save(cr);
+    cairo_translate(cr, (width - small.Width() * scale) / 2, 0);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, small.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    return card.Flatten(plat::kWhite);
+}
+
+std::string PhonemeOf(int32_t flags) {
+    static const char* const kNames[12] = {"SZ", "Ż", "CZ", "DŻ", "S", "Z", "C", "DZ", "Ś", "Ź", "Ć", "DŹ"};
+    for (int bit = 0; bit < 12; ++bit) {
+        if (flags & (1 << bit)) return kNames[bit];
+    }
+    return "?";
+}
+
+// "łyżka SZ ś": the word, its phoneme and the first letters of its positions (nagłos, śródgłos,
+// wygłos).
+std::string CardLabel(const WordSource& word) {
+    std::string label = std::string(word.Word) + " " + PhonemeOf(word.Flags) + " ";
+    if (word.Flags & POS_NAGLOS) label += "n";
+    if (word.Flags & POS_SRODGLOS) label += "ś";
+    if (word.Flags & POS_WYGLOS) label += "w";
+    return label;
+}
+
 }  // namespace
 
 void MakeWordPictures(Studio& studio) {
-    for (const Word& word : kWords) {
+    ContactSheet cards;
+    for (const WordSource& word : WordTable()) {
         const std::string subject = SubjectOf(studio, word);
         Picture large(400, 300);
         DrawWord(subject, large, 18);
-        studio.Out.Jpeg(std::string("Data/exio400j/") + word.Name + ".xji", large, kBothSets, 92);
+        studio.Out.File(std::string("Data/exio400j/") + word.Key + ".xji", EncodeXji(*large.Flatten(plat::kWhite), 92));
         Picture small(150, 200);
         DrawWord(subject, small, 6);
-        studio.Out.Bmp(std::string("Data/exio200b/") + word.Name + ".xbi", *small.Flatten(plat::kWhite), kBothSets);
+        studio.Out.File(std::string("Data/exio200b/") + word.Key + ".xbi", EncodeBmp24(*small.Flatten(plat::kWhite)));
+        for (const CardSize& size : kCards) cards.Add(CardLabel(word), size.Set, *AsCard(small, size.Width, size.Height));
+    }
+    for (const CardSize& size : kCards) {
+        cards.Write(studio.Out.Root() / size.Sheet, size.Set,
+                    "Mowiaki: every word picture at card size (" + std::to_string(size.Width) + "x" +
+                        std::to_string(size.Height) + ")",
+                    studio.Text);
     }
 }
 

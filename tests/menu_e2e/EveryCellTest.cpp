@@ -1,0 +1,135 @@
+// Every phoneme in every position, for every game, the way a therapist chooses it: the row
+// button, the phoneme and position buttons, start. A game at level 1 opens wherever its cell has
+// the words the game needs, and the menu answers with the right notice where it has not.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MenuRun.h"
+#include "app/Program.h"
+#include "app/TFormKomunikat.h"
+#include "app/TFormReklama.h"
+#include "content/WordTable.h"
+#include "gfx/controls/CCheckBut.h"
+#include "gfx/controls/CPrzyciskP.h"
+#include "menu/CUstGry.h"
+#include "menu/GameRegistry.h"
+#include "menu/TFormKoniecGry.h"
+#include "menu/TFormMain.h"
+#include "menu/TFormMainSettings.h"
+#include "platform/Form.h"
+
+namespace {
+
+using menue2e::MenuRun;
+
+const char* const kNotEnoughWords = "Proszę wybrać większą liczbę głosek lub pozycji.";
+const char* const kVoicedAtTheEnd =
+    "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie występują na końcu wyrazu. Proszę wybrać nagłos lub śródgłos.";
+
+int WordsIn(int phonemes, int position) {
+    int n = 0;
+    for (const WordSource& word : WordTable()) n += (word.Flags & phonemes) != 0 && (word.Flags & position) != 0;
+    return n;
+}
+
+// What each game needs at level 1, as the games' own readiness rules say: the scribe game five
+// words, the memory game four, the odd-one-out game three and one to tell apart, the diver five
+// of each.
+bool GameOpens(int tab, int phoneme, int position) {
+    const int words = WordsIn(phoneme, position), contrast = WordsIn(ContrastPhonemes(phoneme) & GL_ALL, position);
+    switch (tab) {
+        case 1: return words >= 5;
+        case 2: return words >= 4;
+        case 3: return words >= 3 && contrast >= 1;
+        default: return words >= 5 && contrast >= 5;
+    }
+}
+
+plat::Form* GameForm(int tab) { return Games().ForTab(tab)->Form; }
+
+// The clicks that turn the shown record into exactly this row, phoneme and position: the wanted
+// button first, so that the last phoneme or position is never turned off.
+void ChooseCell(MenuRun& run, int row, int column, int position) {
+    TFormMain& menu = MenuRun::Menu();
+    const CUstGry& settings = menu.CurrentSettings();
+    if (PhonemeRow(settings) != row) run.Click(menu.RowButton(row));
+    const auto& phonemes = kMenuRows[static_cast<size_t>(PhonemeRow(settings))];
+    if (!settings.HasPhoneme(phonemes[static_cast<size_t>(column)])) run.Click(menu.PhonemeButton(column));
+    for (int i = 0; i < 4; ++i)
+        if (i != column && settings.HasPhoneme(phonemes[static_cast<size_t>(i)])) run.Click(menu.PhonemeButton(i));
+    if (!settings.HasPosition(kMenuPositions[static_cast<size_t>(position)])) run.Click(menu.PositionButton(position));
+    for (int i = 0; i < 3; ++i)
+        if (i != position && settings.HasPosition(kMenuPositions[static_cast<size_t>(i)])) run.Click(menu.PositionButton(i));
+}
+
+class EveryCell : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
+    if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
+    const int tab = GetParam();
+    MenuRun run(800, 600);
+    int opened = 0, refused = 0;
+    run.Do([&] { run.ClickStrip(tab == 1 ? 55 : tab == 2 ? 150 : tab == 3 ? 235 : 312); });
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int position = 0; position < 3; ++position) {
+                const int phoneme = kMenuRows[static_cast<size_t>(row)][static_cast<size_t>(column)];
+                const int pos = kMenuPositions[static_cast<size_t>(position)];
+                const bool voicedAtTheEnd = (phoneme & GL_VOICED) && pos == POS_WYGLOS;
+                const bool opens = !voicedAtTheEnd && GameOpens(tab, phoneme, pos);
+                const std::string cell = "phoneme " + std::to_string(phoneme) + " position " + std::to_string(pos);
+                run.Do([&, row, column, position] { ChooseCell(run, row, column, position); });
+                run.Do([&, cell, phoneme, pos] {
+                    const CUstGry& settings = MenuRun::Menu().CurrentSettings();
+                    EXPECT_EQ(settings.Gloski, phoneme) << cell;
+                    EXPECT_EQ(settings.Pozycja, pos) << cell;
+                    run.Click(MenuRun::Menu().StartButton());
+                });
+                // The game's first frames, or the notice.
+                run.Phase([&, tab, cell, opens, voicedAtTheEnd] {
+                    TFormKomunikat* notice = Forms().Komunikat;
+                    if (notice->Visible()) {
+                        EXPECT_FALSE(opens) << cell;
+                        EXPECT_EQ(notice->vL_Komunikat().Caption(), voicedAtTheEnd ? kVoicedAtTheEnd : kNotEnoughWords)
+                            << cell;
+                        run.Click(notice->StopButton());
+                        ++refused;
+                        return true;
+                    }
+                    if (!GameForm(tab)->Visible()) return false;
+                    EXPECT_TRUE(opens) << cell;
+                    ++opened;
+                    return true;
+                }, 200);
+                // Back to the menu: Esc stops the game, the summary's end closes it.
+                auto steps = std::make_shared<int>(0);
+                run.Phase([&, tab, steps] {
+                    if (Forms().KoniecGry->Visible()) {
+                        if (++*steps % 5 == 0) run.Click(Forms().KoniecGry->EndButton());
+                        return false;
+                    }
+                    if (!GameForm(tab)->Visible() && !Forms().Komunikat->Visible()) return true;
+                    if (GameForm(tab)->Visible() && ++*steps % 5 == 0) run.PressEsc();
+                    return false;
+                }, 2000);
+            }
+        }
+    }
+    run.Do([&] { run.PressEsc(); });
+    run.Phase([&] {
+        if (!Forms().Reklama->Visible()) return false;
+        run.Click(Forms().Reklama->ExitButton());
+        return true;
+    }, 100);
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(opened + refused, 36);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryCell, ::testing::Values(1, 2, 3, 4), [](const auto& info) {
+    const char* const names[] = {"", "Scribe", "Memory", "OddOneOut", "Diver"};
+    return std::string(names[info.param]);
+});
+
+}  // namespace
