@@ -75,8 +75,8 @@ std::array<TFormMainLayout::SCheck, 4> TFormMainLayout::PhonemeChecks(int row) c
 
 std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::RowChecks() const {
     const int y = h_ / 2 - h_ / 16 + 1;
-    return {Check("szereg_S", small_ ? 256 : 328, y), Check("szereg_SZ", small_ ? 364 : 466, y),
-            Check("szereg_SS", small_ ? 472 : 604, y)};
+    return {Check("szereg_S", small_ ? 256 : 328, y), Check("szereg_SZ", small_ ? 355 : 455, y),
+            Check("szereg_SS", small_ ? 454 : 582, y)};
 }
 
 std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::PositionChecks() const {

@@ -55,7 +55,8 @@ public:
 
     // The check buttons, each group in table order: amount (3), phonemes (4) of a row (0 the S
     // row, 1 the SZ row, 2 the Ś row), positions (3), and the three rows, which stand on the line
-    // of the phoneme caption, right of its word.
+    // of the phoneme caption, right of its word, and end where the phoneme buttons end (the tab
+    // strip lies over the rest of the page).
     std::array<SCheck, 3> LevelChecks() const;
     std::array<SCheck, 4> PhonemeChecks(int row = 2) const;
     std::array<SCheck, 3> PositionChecks() const;

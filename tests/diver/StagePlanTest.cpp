@@ -173,7 +173,7 @@ TEST(CNurGra, HasEnoughWordsKeepsThePhonemesThatCanBeFilled) {
         {"no words for Ź", GL_ZZZ, POS_NAGLOS, false, {}},
         {"Ś inside words", GL_SS, POS_SRODGLOS, false, {}},
         {"Ś anywhere", GL_SS, POS_ALL, true, {GL_SS}},
-        {"SZ has no contrast", GL_SZ, POS_NAGLOS, false, {}},
+        {"SZ against S", GL_SZ, POS_NAGLOS, true, {GL_SZ}},
         {"S against SZ", GL_S, POS_NAGLOS, true, {GL_S}},
         {"Ź fails, Ś stays", GL_SS | GL_ZZZ, POS_NAGLOS, true, {GL_SS}},
     };

@@ -127,9 +127,11 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
     EXPECT_EQ(opened + refused, 36);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EveryCell, ::testing::Values(1, 2, 3, 4), [](const auto& info) {
-    const char* const names[] = {"", "Scribe", "Memory", "OddOneOut", "Diver"};
-    return std::string(names[info.param]);
-});
+std::string GameName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const kNames[] = {"", "Scribe", "Memory", "OddOneOut", "Diver"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryCell, ::testing::Values(1, 2, 3, 4), GameName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
 #include "app/TFormSplashScreen.h"
+#include "content/WordTable.h"
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
@@ -115,7 +116,9 @@ TEST_P(MenuAfterStartUp, ShowsTab1WithTheDefaultsInEverySet) {
         EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture(layout.TabPicturePath(1)), strip.X, strip.Y));
         const auto phonemes = MenuRun::PackPicture(layout.CaptionPhonemesPicture());
         const plat::Point at = layout.CaptionPhonemes(phonemes->Width());
-        EXPECT_TRUE(run.ScreenShows(*phonemes, at.X, at.Y));
+        // The row buttons stand on the caption's line, right of its word.
+        const int uncovered = menu.RowButton(0).Left() - at.X;
+        EXPECT_TRUE(run.ScreenShows(*phonemes, plat::Rect::FromSize(at.X, at.Y, uncovered, phonemes->Height()), 0, 0));
         EXPECT_TRUE(menu.StartButton().Visible());
         EXPECT_FALSE(menu.RecordButton().Visible());
         EXPECT_FALSE(menu.PlayButton().Visible());
@@ -283,6 +286,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
     const char* const kText = "Proszę wybrać większą liczbę głosek lub pozycji.";
+    run.UseWords(OriginalWords());
     run.Step([&] { run.ClickStrip(150); });
     run.Step([&] { run.Click(CheckButton(1)); });  // memory, level 2: 8 words needed, 5 there
     run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });

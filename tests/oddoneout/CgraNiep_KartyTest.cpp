@@ -15,11 +15,12 @@ namespace {
 int Phoneme(int combination) { return combination & GL_ALL; }
 int Position(int combination) { return combination & POS_ALL; }
 
-TEST(CgraNiep_KartyContrast, TheSRowMapsOntoSZTheSoftRowOntoBothAndSZOntoNothing) {
+TEST(CgraNiep_KartyContrast, TheSAndSZRowsMapOntoEachOtherAndTheSoftRowOntoBoth) {
     EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_NAGLOS | GL_SS), POS_NAGLOS | GL_S | GL_SZ);
     EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_WYGLOS | GL_DZ), POS_WYGLOS | GL_DZZ);
     EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_SRODGLOS | GL_ZZZ), POS_SRODGLOS | GL_Z | GL_ZZ);
-    EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_NAGLOS | GL_SZ), POS_NAGLOS);
+    EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_NAGLOS | GL_SZ), POS_NAGLOS | GL_S);
+    EXPECT_EQ(CgraNiep_Karty::ContrastOf(POS_SRODGLOS | GL_DZZ), POS_SRODGLOS | GL_DZ);
 }
 
 // The catalogue holds five words each of S, SZ and Ś, all at the start of the word.
@@ -37,10 +38,10 @@ TEST_F(OddOneOutTest, CanStartKeepsThePlayableCombinationsInOrder) {
         {"no words for Ź", GL_ZZZ, POS_NAGLOS, 1, {}},
         {"Ś inside words", GL_SS, POS_SRODGLOS, 1, {}},
         {"Ś anywhere", GL_SS, POS_ALL, 1, {POS_NAGLOS | GL_SS}},
-        {"SZ has no contrast", GL_SZ, POS_NAGLOS, 1, {}},
-        {"SZ row only", GL_SZ | GL_ZZ | GL_CZ | GL_DZZ, POS_ALL, 1, {}},
+        {"SZ against S", GL_SZ, POS_NAGLOS, 1, {POS_NAGLOS | GL_SZ}},
+        {"SZ row anywhere", GL_SZ | GL_ZZ | GL_CZ | GL_DZZ, POS_ALL, 1, {POS_NAGLOS | GL_SZ}},
         {"S against SZ", GL_S, POS_NAGLOS, 3, {POS_NAGLOS | GL_S}},
-        {"S, SZ and Ś", GL_S | GL_SZ | GL_SS, POS_NAGLOS, 2, {POS_NAGLOS | GL_S, POS_NAGLOS | GL_SS}},
+        {"S, SZ and Ś", GL_S | GL_SZ | GL_SS, POS_NAGLOS, 2, {POS_NAGLOS | GL_SZ, POS_NAGLOS | GL_S, POS_NAGLOS | GL_SS}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,8 +64,7 @@ TEST_F(OddOneOutTest, SettingsWithMoreThanTwelveCombinationsKeepTheFirstTwelve) 
     ASSERT_TRUE(game.CanStart(ust));
     ASSERT_EQ(game.ComboCount(), CgraNiep_Karty::kMaxCombos);
     std::vector<int> expected;
-    for (int position : {POS_NAGLOS, POS_SRODGLOS})
-        for (int bit = GL_S; bit <= GL_DZZZ && expected.size() < 12; bit <<= 1) expected.push_back(position | bit);
+    for (int bit = GL_SZ; bit <= GL_DZZZ; bit <<= 1) expected.push_back(POS_NAGLOS | bit);
     EXPECT_EQ(std::vector<int>(game.Combos().begin(), game.Combos().end()), expected);
 }
 
@@ -310,7 +310,7 @@ TEST_F(OddOneOutTest, MovingBetweenTasksStopsAtBothEndsAndKeepsEachTasksState) {
 }
 
 TEST_F(OddOneOutTest, AGameWithoutPlayableCombinationsHasNoTaskAndTakesNoInput) {
-    ust.Gloski = GL_SZ;
+    ust.Gloski = GL_ZZZ;
     ust.Pozycja = POS_NAGLOS;
     game.SetUp(198, 439, true);
     EXPECT_FALSE(game.CanStart(ust));

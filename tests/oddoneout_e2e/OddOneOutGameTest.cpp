@@ -391,24 +391,32 @@ TEST_F(OddOneOutFromTheMenu, StopCountsUnsolvedTasksAsWrongAndPlayingAgainStarts
     EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
-TEST_F(OddOneOutFromTheMenu, PractisingOnlyTheSZRowGivesNotice3) {
+// The SZ row is told apart from the S row: every task shows SZ-row words and one S-row word.
+TEST_F(OddOneOutFromTheMenu, PractisingTheSZRowContrastsItWithTheSRow) {
     OddOneOutRun run(800, 600);
     run.Step([&] {
         UstRoZidAdavor2().Gloski = GL_SZ | GL_ZZ | GL_CZ | GL_DZZ;
         run.StartFromMenu();
     });
     run.Step([&] {
-        EXPECT_FALSE(OddOneOutRun::Form().Visible());
-        ASSERT_TRUE(Forms().Komunikat->Visible());
-        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), "Proszę wybrać większą liczbę głosek lub pozycji.");
-        run.Click(Forms().Komunikat->StopButton());
-    });
-    run.Step([&] {
+        ASSERT_TRUE(OddOneOutRun::Form().Visible());
         EXPECT_FALSE(Forms().Komunikat->Visible());
-        EXPECT_TRUE(run.Records().empty());
+        const CgraNiep_Karty& game = OddOneOutRun::Game();
+        ASSERT_GT(game.TaskCount(), 0);
+        for (int t = 0; t < game.TaskCount(); ++t) {
+            const CgraNiep_Karty::STask& task = game.Task(t);
+            for (int i = 0; i < game.CardsPerTask(); ++i) {
+                const int row = task.cards[static_cast<size_t>(i)]->flags & GL_ALL;
+                if (i == task.oddIndex)
+                    EXPECT_NE(row & (GL_S | GL_Z | GL_C | GL_DZ), 0) << "task " << t;
+                else
+                    EXPECT_NE(row & (GL_SZ | GL_ZZ | GL_CZ | GL_DZZ), 0) << "task " << t;
+            }
+        }
+        run.PressEsc();
     });
+    run.Step([&] { run.ClickEnd(); });
     EXPECT_EQ(run.Run(), 0);
-    EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
 // Twenty games in a row through play again, each with a task solved: exactly twenty records.

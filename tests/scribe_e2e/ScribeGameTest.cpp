@@ -2,10 +2,13 @@
 // dragged on the screen into their slots, to the summary, its answers and the statistics file.
 #include <gtest/gtest.h>
 
+#include "content/WordTable.h"
+
 #include "ScribeRun.h"
 #include "app/CDisplay.h"
 #include "app/Program.h"
 #include "content/Maski.h"
+#include "content/WordTable.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "menu/CStatRec.h"
@@ -305,6 +308,7 @@ protected:
 // with S and SZ too, a game of ten words.
 TEST_F(ScribeFaults, TheMenuOpensTheGameOnlyWhenTheCatalogueCanFillIt) {
     ScribeRun run(800, 600);
+    run.UseWords(OriginalWords());
     run.Step([&] {
         UstRuvaro().Poziom = 2;
         run.StartScribeFromMenu();

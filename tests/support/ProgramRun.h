@@ -53,6 +53,14 @@ public:
     // The run's temporary folder, which holds the program folder.
     const std::filesystem::path& TempPath() const { return temp_.Path(); }
     void Step(std::function<void()> step) { app_.Step(std::move(step)); }
+    // A phase runs once per step of the loop (a frame of a running game) until it returns true;
+    // more than maxSteps calls fail the test and drop the rest of the phases. Phases run after
+    // the steps queued with Step.
+    void Phase(std::function<bool()> phase, int maxSteps = 6000);
+    // A phase that runs once.
+    void Do(std::function<void()> action);
+    // Lets n steps pass.
+    void Frames(int n);
     // The catalogue of the run holds these words instead of the whole word table (before Run).
     void UseWords(std::span<const WordSource> words) { options_.Words = words; }
     // Runs the program with the script; its exit code.

@@ -199,7 +199,7 @@ void MakeCheckButtons(Studio& studio, const GraphicsSet& set) {
     const Check rows[] = {{"szereg_S", "S Z C DZ", false}, {"szereg_SZ", "SZ Ż CZ DŻ", false},
                           {"szereg_SS", "Ś Ź Ć DŹ", false}};
     for (const Check& c : rows) {
-        MakeCheckButton(studio, set, set.CheckPrefix + c.Name, c.Text, set.Pick(104, 133), set.Pick(30, 38), false,
+        MakeCheckButton(studio, set, set.CheckPrefix + c.Name, c.Text, set.Pick(92, 118), set.Pick(30, 38), false,
                         false);
     }
 }
