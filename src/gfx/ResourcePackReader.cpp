@@ -138,6 +138,8 @@ bool ResourcePackReader::ReadDirectory() {
 // What can be told without reading the pixels; run-coded pixels are checked while decoding.
 bool ResourcePackReader::EntryIsValid(const SEntry& e) const {
     if (e.Width > resourcepack::kMaxSide || e.Height > resourcepack::kMaxSide) return false;
+    // Rows without pixels (or pixels without rows) are no picture: there would be no row to copy.
+    if ((e.Width == 0) != (e.Height == 0)) return false;
     const uint64_t size = data_->Size();
     if (e.Offset > size || e.Length > size - e.Offset) return false;
     const uint64_t pixels = static_cast<uint64_t>(e.Width) * e.Height;

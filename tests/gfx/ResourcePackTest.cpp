@@ -152,6 +152,10 @@ TEST_F(ResourcePackTest, DamagedPacksFailOnlyForTheAffectedNames) {
              PutLe(b, kSecondEntry + 5, 65536, 4);
              PutLe(b, kSecondEntry + 9, 65536, 4);
          }, {true, true, false, true}},
+        {"no width but a height", [](std::vector<uint8_t>& b) {
+             PutLe(b, kSecondEntry + 5, 0, 4);
+             PutLe(b, kSecondEntry + 22, 0, 4);
+         }, {true, true, false, true}},
         {"data past the end", [](std::vector<uint8_t>& b) { PutLe(b, kThirdEntry + 8 + 9, b.size() - 10, 8); }, {true, true, true, false}},
         {"offset wrapping in 64 bits", [](std::vector<uint8_t>& b) { PutLe(b, kThirdEntry + 8 + 9, ~uint64_t{0} - 5, 8); }, {true, true, true, false}},
         {"name length past the end", [](std::vector<uint8_t>& b) { PutLe(b, kSecondEntry, 0xFFFF, 2); }, {true, true, false, false}},

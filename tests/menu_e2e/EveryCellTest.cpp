@@ -3,13 +3,13 @@
 // the words the game needs, and the menu answers with the right notice where it has not.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "MenuRun.h"
 #include "app/Program.h"
 #include "app/TFormKomunikat.h"
-#include "app/TFormReklama.h"
 #include "content/WordTable.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
@@ -45,6 +45,13 @@ bool GameOpens(int tab, int phoneme, int position) {
         case 3: return words >= 3 && contrast >= 1;
         default: return words >= 5 && contrast >= 5;
     }
+}
+
+// Kept in <build>/screenshots/ for a person to look at.
+void Photograph(MenuRun& run, const std::string& name) {
+    const std::filesystem::path folder = testsupport::BuildDir() / "screenshots";
+    std::filesystem::create_directories(folder);
+    testsupport::WritePng(run.App().Screen(), folder / name);
 }
 
 plat::Form* GameForm(int tab) { return Games().ForTab(tab)->Form; }
@@ -94,6 +101,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
                         EXPECT_FALSE(opens) << cell;
                         EXPECT_EQ(notice->vL_Komunikat().Caption(), voicedAtTheEnd ? kVoicedAtTheEnd : kNotEnoughWords)
                             << cell;
+                        if (voicedAtTheEnd && tab == 2) Photograph(run, "notice-voiced-at-the-end-800x600.png");
                         run.Click(notice->StopButton());
                         ++refused;
                         return true;
@@ -117,12 +125,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
             }
         }
     }
-    run.Do([&] { run.PressEsc(); });
-    run.Phase([&] {
-        if (!Forms().Reklama->Visible()) return false;
-        run.Click(Forms().Reklama->ExitButton());
-        return true;
-    }, 100);
+    run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
     EXPECT_EQ(opened + refused, 36);
 }

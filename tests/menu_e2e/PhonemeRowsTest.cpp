@@ -8,7 +8,6 @@
 
 #include "MenuRun.h"
 #include "app/Program.h"
-#include "app/TFormReklama.h"
 #include "gfx/controls/CCheckBut.h"
 #include "menu/CUstGry.h"
 #include "menu/TFormMain.h"
@@ -82,12 +81,7 @@ TEST_P(PhonemeRows, RowButtonsShowTheirLettersAndKeepTheChosenButtons) {
         run.ClickStrip(MenuRun::Menu().Layout().SmallSet() ? 55 : 76);
     });
     run.Do([&] { ExpectRow(run, kRowS); });
-    run.Do([&] { run.PressEsc(); });
-    run.Phase([&] {
-        if (!Forms().Reklama->Visible()) return false;
-        run.Click(Forms().Reklama->ExitButton());
-        return true;
-    }, 100);
+    run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
 }
 

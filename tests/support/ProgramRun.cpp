@@ -10,6 +10,7 @@
 
 #include "app/CDisplay.h"
 #include "app/Program.h"
+#include "app/TFormReklama.h"
 #include "gfx/Jpeg.h"
 #include "gfx/ResourcePack.h"
 #include "gfx/controls/CCheckBut.h"
@@ -106,6 +107,15 @@ void ProgramRun::Do(std::function<void()> action) {
         action();
         return true;
     });
+}
+
+void ProgramRun::LeaveFromMenu() {
+    Do([this] { PressEsc(); });
+    Phase([this] {
+        if (!Forms().Reklama || !Forms().Reklama->Visible()) return false;
+        Click(Forms().Reklama->ExitButton());
+        return true;
+    }, 100);
 }
 
 void ProgramRun::Frames(int n) {

@@ -61,6 +61,8 @@ public:
     void Do(std::function<void()> action);
     // Lets n steps pass.
     void Frames(int n);
+    // Phases that leave the program from the menu: Esc, then the closing screen's exit button.
+    void LeaveFromMenu();
     // The catalogue of the run holds these words instead of the whole word table (before Run).
     void UseWords(std::span<const WordSource> words) { options_.Words = words; }
     // Runs the program with the script; its exit code.
