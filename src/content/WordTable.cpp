@@ -242,6 +242,8 @@ constexpr WordSource kWords[] = {
     {"buziak", "buziak", POS_SRODGLOS | GL_ZZZ, "b,u,_zi,a,k,", "kiss-mark"},
     {"lazienka", "łazienka", POS_SRODGLOS | GL_ZZZ, "ł,a,_zi,e,n,k,a,", "bathtub"},
     {"rzezba", "rzeźba", POS_SRODGLOS | GL_ZZZ, "rz,e,_ź,b,a,", "moai"},
+    // The icon set has no button: our own drawing. zi before a consonant stays one red tile.
+    {"guzik", "guzik", POS_SRODGLOS | GL_ZZZ, "g,u,_zi,k,", "own:button"},
 
     // Ć initial (ciocia below starts with Ć too)
     {"ciagnik", "ciągnik", POS_NAGLOS | GL_CC, "_ci,ą,g,n,i,k,", "tractor"},

@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include <future>
+#include <string_view>
 #include <vector>
 
 #include "Speech.h"
@@ -34,6 +35,13 @@ const Line kPhrases[] = {
     {"Data/Intf/Smd/b04.pw", "Pomyśl jeszcze.", kPhraseSpeed},
 };
 
+// The synthesiser's own dictionary reads a few words against Polish: it says guzik with a hard z.
+// Spelled as heard, they come out right.
+std::string SpokenForm(const WordSource& word) {
+    if (std::string_view(word.Key) == "guzik") return "guźik";
+    return word.Word;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, PcmSound>> SpeakAll(const std::filesystem::path& espeak) {
@@ -42,7 +50,7 @@ std::vector<std::pair<std::string, PcmSound>> SpeakAll(const std::filesystem::pa
     };
     std::vector<Line> lines(std::begin(kPhrases), std::end(kPhrases));
     for (const WordSource& word : WordTable())
-        lines.push_back(Line{std::string("Data/Smd/") + word.Key + ".pw", word.Word, kWordSpeed});
+        lines.push_back(Line{std::string("Data/Smd/") + word.Key + ".pw", SpokenForm(word), kWordSpeed});
     std::vector<std::pair<std::string, PcmSound>> voices;
     const size_t count = lines.size();
     for (size_t i = 0; i < count; i += 2) {

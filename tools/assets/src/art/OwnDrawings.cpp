@@ -33,6 +33,26 @@ std::string DrawVulture() {
 )svg");
 }
 
+std::string DrawButton() {
+    return SvgDocument(128, 128, R"svg(
+<defs>
+ <radialGradient id="face" cx="0.38" cy="0.32" r="0.8"><stop offset="0" stop-color="#7fc4f4"/><stop offset="0.7" stop-color="#2f86d0"/><stop offset="1" stop-color="#1f5f9c"/></radialGradient>
+ <radialGradient id="dish" cx="0.6" cy="0.65" r="0.7"><stop offset="0" stop-color="#2a78c0"/><stop offset="1" stop-color="#5aa9e6"/></radialGradient>
+</defs>
+<ellipse cx="66" cy="70" rx="54" ry="52" fill="#16446f" opacity="0.35"/>
+<circle cx="64" cy="64" r="56" fill="url(#face)" stroke="#17507f" stroke-width="3"/>
+<circle cx="64" cy="64" r="40" fill="url(#dish)" stroke="#1d5f98" stroke-width="2"/>
+<path d="M30 40 C38 26 56 18 72 20" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.55"/>
+<g fill="#0e2f4d"><circle cx="50" cy="50" r="7.5"/><circle cx="78" cy="50" r="7.5"/><circle cx="50" cy="78" r="7.5"/><circle cx="78" cy="78" r="7.5"/></g>
+<g stroke="#e0342c" stroke-width="5.5" stroke-linecap="round">
+ <path d="M52 52 L76 76"/><path d="M76 52 L52 76"/>
+</g>
+<g stroke="#ff8a80" stroke-width="1.6" stroke-linecap="round" opacity="0.8">
+ <path d="M53 51 L76 74"/><path d="M75 51 L52 74"/>
+</g>
+)svg");
+}
+
 std::string DrawCatfish() {
     return SvgDocument(128, 128, R"svg(
 <defs>

@@ -11,5 +11,6 @@ std::string DrawCatfish();      // sum: flat head and long barbels
 std::string DrawChess();        // szachy: a chessboard with a white and a black pawn
 std::string DrawBraces();       // szelki: trousers hanging on a peg by their red braces
 std::string DrawDrawers();      // szuflada: a chest of drawers with one drawer pulled out
+std::string DrawButton();       // guzik: a big coat button with four holes, sewn on with red thread
 
 }  // namespace assets
