@@ -181,7 +181,8 @@ bool CStatRec::WriteRecord(bool completed) {
         (void)::ftruncate(fd.Get(), end);
         return false;
     }
-    return true;
+    // On the disk before the summary shows: a power cut right after a game must not lose it.
+    return ::fdatasync(fd.Get()) == 0;
 }
 
 std::string CStatRec::TimeText() const { return FormatGameTime(Czas); }

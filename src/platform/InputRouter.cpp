@@ -1,5 +1,6 @@
 #include "platform/InputRouter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Application.h"
@@ -98,12 +99,24 @@ InputRouter::Target InputRouter::MouseTarget(const InputEvent& e) const {
     return {form, ControlAt(*form, e.X - form->Left(), e.Y - form->Top(), false)};
 }
 
+namespace {
+
+// A dragged form stays whole on the screen, so that its buttons can always be reached; one larger
+// than the screen keeps covering it.
+int KeptOnScreen(int place, int extent, int screen) {
+    return extent <= screen ? std::clamp(place, 0, screen - extent) : std::clamp(place, screen - extent, 0);
+}
+
+}  // namespace
+
 void InputRouter::MouseMove(const InputEvent& e) {
     mouse_ = Point{e.X, e.Y};
     if (dragForm_) {
         Form& f = *dragForm_;
-        f.SetBounds(dragStartPos_.X + e.X - dragStartMouse_.X, dragStartPos_.Y + e.Y - dragStartMouse_.Y,
-                    f.Width(), f.Height());
+        const Size screen = app_.ScreenSize();
+        f.SetBounds(KeptOnScreen(dragStartPos_.X + e.X - dragStartMouse_.X, f.Width(), screen.Width),
+                    KeptOnScreen(dragStartPos_.Y + e.Y - dragStartMouse_.Y, f.Height(), screen.Height), f.Width(),
+                    f.Height());
         return;
     }
     RefreshHover();

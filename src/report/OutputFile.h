@@ -1,5 +1,7 @@
-// Writes a finished text file in one piece: into a new file beside it first, then renamed over
-// the target, so that a failed write never leaves half a report or spoils an older one.
+// Writes a finished text file in one piece: into a new file beside it first, flushed, then renamed
+// over the target, so that a failed write never leaves half a report or spoils an older one. A
+// target that is a device or a pipe (/dev/stdout, /dev/null) is written through, never replaced;
+// a link keeps pointing at the file it names.
 #pragma once
 
 #include <filesystem>

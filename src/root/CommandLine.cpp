@@ -41,6 +41,10 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "Raport postępów i arkusz tylko czytają plik statystyk; nie zmieniają go.\n";
 }
 
+// "--report", "-h": what the command line treats as an option rather than a value. A file whose
+// name starts with a dash is given as "./-name" or with "--csv=".
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg.front() == '-'; }
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -70,7 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--no-open") {
             line.Open = false;
         } else if (a == "--csv" || a.starts_with("--csv=")) {
-            if (a == "--csv" && hasNext) line.CsvFile = args[++i];
+            // An option after it is not its file: "--csv --report" is a mistake, not a file name.
+            if (a == "--csv" && hasNext && !IsOption(args[i + 1])) line.CsvFile = args[++i];
             if (a != "--csv") line.CsvFile = a.substr(6);
             if (line.CsvFile.empty()) fail("opcja --csv wymaga nazwy pliku");
         } else if (a == "--window") {

@@ -391,6 +391,37 @@ TEST(Form, DraggingMovesTheFormAndRepaintsWhatLayBeneath) {
     EXPECT_EQ(noticeUps, 1);  // only the right button's release; the drag took the left one
 }
 
+// However far the pointer goes, a dragged form stays whole on the screen: its buttons stay reachable.
+TEST(Form, ADraggedFormStaysOnTheScreen) {
+    HeadlessApp app;
+    SolidForm main(kGrey, Rect{0, 0, 800, 600});
+    SolidForm notice(plat::kRed, Rect{200, 100, 620, 350});
+    notice.OnMouseDown = [&](plat::MouseButton b, plat::ShiftState, int, int) {
+        if (b == plat::MouseButton::Left) notice.BeginDrag();
+    };
+    const struct {
+        int toX, toY;
+        int left, top;
+    } drags[] = {
+        {2000, 2000, 380, 350},  // past the bottom right: 800 - 420, 600 - 250
+        {-3000, 50, 0, 40},      // past the left edge; down by 50 - 360
+        {50, -3000, 40, 0},      // past the top; right by 50 - 10
+    };
+    app.Step([&] { notice.ShowModal(); });
+    for (const auto& d : drags) {
+        app.Step([&, d] {
+            const int fromX = notice.Left() + 10, fromY = notice.Top() + 10;
+            app.Drag(fromX, fromY, d.toX, d.toY);
+        });
+        app.Step([&, d] {
+            EXPECT_EQ(notice.Left(), d.left) << d.toX << "," << d.toY;
+            EXPECT_EQ(notice.Top(), d.top) << d.toX << "," << d.toY;
+        });
+    }
+    app.Step([&] { notice.SetModalResult(1); });
+    app.Run(main);
+}
+
 TEST(Form, ActivationFollowsTheTopmostVisibleForm) {
     HeadlessApp app;
     SolidForm main(kGrey, Rect{0, 0, 800, 600});

@@ -93,6 +93,8 @@ TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) 
         {{"-x", "--window", "800x600"}, "nieznana opcja \"-x\""},
         {{"--csv"}, "opcja --csv wymaga nazwy pliku"},
         {{"--csv="}, "opcja --csv wymaga nazwy pliku"},
+        {{"--csv", "--report"}, "opcja --csv wymaga nazwy pliku"},  // an option is no file name
+        {{"--csv", "--words"}, "opcja --csv wymaga nazwy pliku"},
         {{"--report="}, "opcja --report= wymaga nazwy pliku"},
         {{"--window"}, "opcja --window wymaga wartości"},
         {{"--no-open"}, "opcja --no-open działa tylko z --report"},
