@@ -37,7 +37,10 @@ const std::vector<std::string>& ExpectedFiles() {
         "share/icons/hicolor/48x48/apps/pl.mowiaki.Mowiaki.png",
         "share/icons/hicolor/128x128/apps/pl.mowiaki.Mowiaki.png",
         "share/icons/hicolor/256x256/apps/pl.mowiaki.Mowiaki.png",
-        "share/man/man6/mowiaki.6",
+        "share/man/man6/mowiaki.6.gz",
+        "share/doc/mowiaki/copyright",
+        "share/doc/mowiaki/changelog.gz",
+        "share/doc/mowiaki/licenses/NOTICE.txt",
     };
     return files;
 }

@@ -166,7 +166,9 @@ void MakeCheckButton(Studio& studio, const GraphicsSet& set, const std::string& 
         cairo_stroke(cr);
         const double dot = height * 0.2, dx = inset + r * 0.95, dy = height / 2.0;
         if (indicator) DrawIndicator(cr, dx, dy, dot, on, s);
-        const double textLeft = indicator ? dx + dot + 4 * s : inset + 6 * s, textRight = width - inset - 6 * s;
+        // Without the indicator the letters take the whole pill but its rounded ends.
+        const double textLeft = indicator ? dx + dot + 4 * s : inset + 4 * s;
+        const double textRight = width - inset - (indicator ? 6 : 4) * s;
         TextStyle style{FontFace::Comic, height * (letter ? 0.62 : 0.46), on ? 0xFFFFFF : palette::kInk,
                         palette::kOnGreenDark, on ? 1.6 * s : 0};
         style.Size = studio.Text.FitSize(style, text, textRight - textLeft, height - 10 * s);
