@@ -57,33 +57,44 @@ void AppendNumber(std::string& out, int64_t n) {
 
 }  // namespace
 
-std::string StatCsv(const StatFileContents& file, int64_t nowUnixMs) {
-    std::string out = kByteOrderMark;
-    out += kHeader;
-    out.reserve(out.size() + file.Records.size() * 80);
-    MaskTexts phonemes(PhonemeList), positions(PositionList);
-    for (const StatRecord& r : file.Records) {
-        const RecordProblem problem = CheckRecord(r, nowUnixMs);
-        out += StartText(r);
+struct StatCsvRows::Texts {
+    MaskTexts phonemes{PhonemeList};
+    MaskTexts positions{PositionList};
+};
+
+StatCsvRows::StatCsvRows(int64_t nowUnixMs) : now_(nowUnixMs), texts_(std::make_unique<Texts>()) {}
+StatCsvRows::~StatCsvRows() = default;
+
+std::string StatCsvRows::Head() { return std::string(kByteOrderMark) + kHeader; }
+
+void StatCsvRows::Append(std::string& out, const StatRecord& r) {
+    const RecordProblem problem = CheckRecord(r, now_);
+    out += StartText(r);
+    out += ';';
+    out += Field(GameName(r.IdGry));
+    out += ';';
+    AppendNumber(out, r.Poziom);
+    out += ';';
+    out += texts_->phonemes(r.Gloski);
+    out += ';';
+    out += texts_->positions(r.Pozycja);
+    for (int32_t value : {r.Czas, r.Dobre, r.Zle, r.Pomoc}) {
         out += ';';
-        out += Field(GameName(r.IdGry));
-        out += ';';
-        AppendNumber(out, r.Poziom);
-        out += ';';
-        out += phonemes(r.Gloski);
-        out += ';';
-        out += positions(r.Pozycja);
-        for (int32_t value : {r.Czas, r.Dobre, r.Zle, r.Pomoc}) {
-            out += ';';
-            AppendNumber(out, value);
-        }
-        out += r.Ukonczona ? ";tak;" : ";nie;";
-        if (problem != RecordProblem::None) {
-            out += "pominięty w raporcie: ";
-            out += ProblemText(problem);
-        }
-        out += "\r\n";
+        AppendNumber(out, value);
     }
+    out += r.Ukonczona ? ";tak;" : ";nie;";
+    if (problem != RecordProblem::None) {
+        out += "pominięty w raporcie: ";
+        out += ProblemText(problem);
+    }
+    out += "\r\n";
+}
+
+std::string StatCsv(const StatFileContents& file, int64_t nowUnixMs) {
+    std::string out = StatCsvRows::Head();
+    out.reserve(out.size() + file.Records.size() * 80);
+    StatCsvRows rows(nowUnixMs);
+    for (const StatRecord& r : file.Records) rows.Append(out, r);
     return out;
 }
 

@@ -44,7 +44,25 @@ namespace {
 
 // A device, a pipe or a socket takes the text as it comes. A pipe nobody reads is refused at once
 // instead of waiting for a reader.
-bool WriteThrough(const std::filesystem::path& path, std::string_view content, std::string* error) {
+using Producer = std::function<bool(const TextSink&)>;
+
+// Runs the producer into the descriptor: true when every piece was written; false with the
+// error number of a failed write (0 when the producer gave up).
+bool WriteProduced(int fd, const Producer& produce, int& failure) {
+    failure = 0;
+    const bool produced = produce([fd, &failure](std::string_view piece) {
+        if (WriteAll(fd, piece)) return true;
+        failure = errno;
+        return false;
+    });
+    return produced && failure == 0;
+}
+
+void Tell(std::string* error, const std::filesystem::path& path, int failure) {
+    if (error) *error = failure ? Failure(path, failure) : std::string();
+}
+
+bool WriteThrough(const std::filesystem::path& path, const Producer& produce, std::string* error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = Failure(path, errno);
@@ -52,17 +70,17 @@ bool WriteThrough(const std::filesystem::path& path, std::string_view content, s
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    const bool written = WriteAll(fd, content);
-    const int writeError = errno;
+    int failure = 0;
+    const bool written = WriteProduced(fd, produce, failure);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        if (error) *error = Failure(path, !written ? writeError : errno);
+        Tell(error, path, !written ? failure : errno);
         return false;
     }
     return true;
 }
 
-bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view content, std::string* error) {
+bool ReplaceRegularFile(const std::filesystem::path& path, const Producer& produce, std::string* error) {
     std::filesystem::path temp = path;
     temp += ".tmp" + std::to_string(::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -70,14 +88,18 @@ bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view cont
         if (error) *error = Failure(path, errno);
         return false;
     }
+    int failure = 0;
+    bool written = WriteProduced(fd, produce, failure);
     // A full disk may only tell at the flush.
-    const bool written = WriteAll(fd, content) && ::fdatasync(fd) == 0;
-    const int writeError = errno;
+    if (written && ::fdatasync(fd) != 0) {
+        written = false;
+        failure = errno;
+    }
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int reason = !written ? writeError : errno;
+        const int reason = !written ? failure : errno;
         ::unlink(temp.c_str());
-        if (error) *error = Failure(path, reason);
+        Tell(error, path, reason);
         return false;
     }
     return true;
@@ -86,6 +108,10 @@ bool ReplaceRegularFile(const std::filesystem::path& path, std::string_view cont
 }  // namespace
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content, std::string* error) {
+    return WriteFileFrom(path, [content](const TextSink& sink) { return sink(content); }, error);
+}
+
+bool WriteFileFrom(const std::filesystem::path& path, const Producer& content, std::string* error) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return ReplaceRegularFile(path, content, error);
     if (S_ISDIR(st.st_mode)) {

@@ -1,5 +1,6 @@
 #include "report/ProgressReport.h"
 
+#include <functional>
 #include <string>
 
 #include "report/CsvExport.h"
@@ -14,22 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Read(const fs::path& statFile, StatFileContents& contents, std::ostream& err) {
-    const StatReadResult result = ReadStatFile(statFile, contents);
-    if (result == StatReadResult::Ok) return true;
+bool Told(StatReadResult result, const fs::path& statFile, std::ostream& err) {
+    if (result == StatReadResult::Ok) return false;
     err << "mowiaki: " << StatReadMessage(result, statFile) << "\n";
-    return false;
+    return true;
 }
 
-int Write(const fs::path& statFile, const fs::path& target, const std::string& content, std::ostream& out,
+bool NamesTheStatistics(const fs::path& statFile, const fs::path& target, std::ostream& err) {
+    if (!IsSameFile(target, statFile)) return false;
+    err << "mowiaki: \"" << target.string() << "\" to plik statystyk; nie zostanie nadpisany.\n";
+    return true;
+}
+
+int Write(const fs::path& target, const std::function<bool(const TextSink&)>& produce, std::ostream& out,
           std::ostream& err) {
-    if (IsSameFile(target, statFile)) {
-        err << "mowiaki: \"" << target.string() << "\" to plik statystyk; nie zostanie nadpisany.\n";
-        return 1;
-    }
     std::string error;
-    if (!WriteWholeFile(target, content, &error)) {
-        err << "mowiaki: " << error << "\n";
+    if (!WriteFileFrom(target, produce, &error)) {
+        if (!error.empty()) err << "mowiaki: " << error << "\n";
         return 1;
     }
     std::error_code ec;
@@ -44,18 +46,41 @@ LocalTime Now(int64_t nowUnixMs) { return ToLocal(plat::SystemTimeFromUnixMs(now
 
 int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t nowUnixMs, std::ostream& out,
                         std::ostream& err) {
-    StatFileContents contents;
-    if (!Read(statFile, contents, err)) return 1;
-    const ReportData data = BuildReport(contents, nowUnixMs);
+    StatFileContents header;
+    ReportBuilder builder(nowUnixMs);
+    if (Told(ForEachStatRecord(statFile, [&builder](const StatRecord& r) { builder.Add(r); }, header), statFile, err))
+        return 1;
+    if (NamesTheStatistics(statFile, page, err)) return 1;
+    const ReportData data = builder.Finish(header.TailBytes);
     const PageContext context{statFile.string(), Now(nowUnixMs)};
-    return Write(statFile, page, ReportHtml(data, context), out, err);
+    const std::string html = ReportHtml(data, context);
+    return Write(page, [&html](const TextSink& sink) { return sink(html); }, out, err);
 }
 
+// Row by row from the statistics file into the spreadsheet: neither is ever held whole.
 int WriteStatCsv(const fs::path& statFile, const fs::path& csv, int64_t nowUnixMs, std::ostream& out,
                  std::ostream& err) {
-    StatFileContents contents;
-    if (!Read(statFile, contents, err)) return 1;
-    return Write(statFile, csv, StatCsv(contents, nowUnixMs), out, err);
+    if (Told(CheckStatFile(statFile), statFile, err)) return 1;
+    if (NamesTheStatistics(statFile, csv, err)) return 1;
+    StatFileContents header;
+    StatReadResult read = StatReadResult::Ok;
+    const int code = Write(csv, [&](const TextSink& sink) {
+        constexpr size_t kPiece = 64 * 1024;
+        std::string piece = StatCsvRows::Head();
+        StatCsvRows rows(nowUnixMs);
+        bool written = true;
+        read = ForEachStatRecord(statFile, [&](const StatRecord& r) {
+            if (!written) return;
+            rows.Append(piece, r);
+            if (piece.size() >= kPiece) {
+                written = sink(piece);
+                piece.clear();
+            }
+        }, header);
+        return written && read == StatReadResult::Ok && sink(piece);
+    }, out, err);
+    if (code != 0 && read != StatReadResult::Ok) Told(read, statFile, err);
+    return code;
 }
 
 }  // namespace report

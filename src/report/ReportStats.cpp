@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <queue>
 #include <utility>
 
 #include "content/Maski.h"
@@ -107,53 +108,77 @@ int64_t PeriodStart(int64_t day, Period period) {
     return day;
 }
 
-ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
+struct ReportBuilder::State {
+    int64_t now = 0;
     ReportData data;
-    data.TailBytes = file.TailBytes;
     std::array<std::map<int64_t, PeriodPoint>, kGameCount> days;
     SoundGrid sounds;
-    // Start time and place in the file of every trusted record, for the latest games.
-    std::vector<std::pair<int64_t, size_t>> trusted;
-    data.FirstDay = std::numeric_limits<int64_t>::max();
-    data.LastDay = std::numeric_limits<int64_t>::min();
+    // The latest trusted games seen so far by start time and place in the file, the oldest on top.
+    using Latest = std::pair<std::pair<int64_t, size_t>, StatRecord>;
+    struct LaterFirst {
+        bool operator()(const Latest& a, const Latest& b) const { return a.first > b.first; }
+    };
+    std::priority_queue<Latest, std::vector<Latest>, LaterFirst> latest;
+    size_t place = 0;
+};
 
-    for (size_t i = 0; i < file.Records.size(); ++i) {
-        const StatRecord& r = file.Records[i];
-        if (CheckRecord(r, nowUnixMs) != RecordProblem::None) {
-            ++data.Skipped;
-            continue;
-        }
-        trusted.emplace_back(plat::UnixMsFromSystemTime(r.Poczatek), i);
-        ++data.Played;
-        GameSummary& game = data.Games[r.IdGry - 1];
-        ++game.Games;
-        game.Seconds += r.Czas;
-        game.Right += r.Dobre;
-        game.Wrong += r.Zle;
-        game.Hints += r.Pomoc;
-        game.Completed += r.Ukonczona != 0;
+ReportBuilder::ReportBuilder(int64_t nowUnixMs) : state_(std::make_unique<State>()) {
+    state_->now = nowUnixMs;
+    state_->data.FirstDay = std::numeric_limits<int64_t>::max();
+    state_->data.LastDay = std::numeric_limits<int64_t>::min();
+}
 
-        const int64_t day = ToLocal(r.Poczatek).DayNumber;
-        PeriodPoint& point = days[r.IdGry - 1][day];
-        point.FirstDay = day;
-        AddTo(point, r);
-        data.FirstDay = std::min(data.FirstDay, day);
-        data.LastDay = std::max(data.LastDay, day);
-        sounds.Add(r);
+ReportBuilder::~ReportBuilder() = default;
+
+void ReportBuilder::Add(const StatRecord& r) {
+    State& s = *state_;
+    const size_t place = s.place++;
+    ReportData& data = s.data;
+    if (CheckRecord(r, s.now) != RecordProblem::None) {
+        ++data.Skipped;
+        return;
     }
-    if (data.Played == 0) data.FirstDay = data.LastDay = 0;
+    // By start time: a record is appended when its game ends, so a long game may follow a later one.
+    s.latest.emplace(std::pair{plat::UnixMsFromSystemTime(r.Poczatek), place}, r);
+    if (s.latest.size() > kRecentGames) s.latest.pop();
+    ++data.Played;
+    GameSummary& game = data.Games[r.IdGry - 1];
+    ++game.Games;
+    game.Seconds += r.Czas;
+    game.Right += r.Dobre;
+    game.Wrong += r.Zle;
+    game.Hints += r.Pomoc;
+    game.Completed += r.Ukonczona != 0;
 
+    const int64_t day = ToLocal(r.Poczatek).DayNumber;
+    PeriodPoint& point = s.days[r.IdGry - 1][day];
+    point.FirstDay = day;
+    AddTo(point, r);
+    data.FirstDay = std::min(data.FirstDay, day);
+    data.LastDay = std::max(data.LastDay, day);
+    s.sounds.Add(r);
+}
+
+ReportData ReportBuilder::Finish(size_t tailBytes) {
+    State& s = *state_;
+    ReportData data = std::move(s.data);
+    data.TailBytes = tailBytes;
+    if (data.Played == 0) data.FirstDay = data.LastDay = 0;
     for (int g = 0; g < kGameCount; ++g) {
         data.Games[g].Id = g + 1;
-        data.Series[g] = MakeSeries(g + 1, days[g]);
+        data.Series[g] = MakeSeries(g + 1, s.days[g]);
     }
-    data.Sounds = sounds.List();
-    // By start time: a record is appended when its game ends, so a long game may follow a later one.
-    const size_t recent = std::min(kRecentGames, trusted.size());
-    std::partial_sort(trusted.begin(), trusted.begin() + static_cast<std::ptrdiff_t>(recent), trusted.end(),
-                      std::greater<>());
-    for (size_t k = 0; k < recent; ++k) data.Recent.push_back(file.Records[trusted[k].second]);
+    data.Sounds = s.sounds.List();
+    // Newest first.
+    data.Recent.resize(s.latest.size());
+    for (size_t k = s.latest.size(); k-- > 0; s.latest.pop()) data.Recent[k] = s.latest.top().second;
     return data;
+}
+
+ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs) {
+    ReportBuilder builder(nowUnixMs);
+    for (const StatRecord& r : file.Records) builder.Add(r);
+    return builder.Finish(file.TailBytes);
 }
 
 }  // namespace report

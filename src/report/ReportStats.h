@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "report/StatFile.h"
@@ -57,5 +58,22 @@ struct ReportData {
 int64_t PeriodStart(int64_t day, Period period);
 
 ReportData BuildReport(const StatFileContents& file, int64_t nowUnixMs);
+
+// The same figures gathered record by record, so that the records need not all be in memory:
+// Add each record in file order, then Finish once.
+class ReportBuilder {
+public:
+    explicit ReportBuilder(int64_t nowUnixMs);
+    ~ReportBuilder();
+    ReportBuilder(const ReportBuilder&) = delete;
+    ReportBuilder& operator=(const ReportBuilder&) = delete;
+
+    void Add(const StatRecord& record);
+    ReportData Finish(size_t tailBytes);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 }  // namespace report

@@ -1,5 +1,6 @@
 #include "report/StatFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -61,20 +62,54 @@ bool ParseStatBytes(std::span<const uint8_t> bytes, StatFileContents& out) {
     return true;
 }
 
-StatReadResult ReadStatFile(const std::filesystem::path& path, StatFileContents& out) {
-    out = StatFileContents{};
+StatReadResult CheckStatFile(const std::filesystem::path& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status)) return StatReadResult::Missing;
     if (!std::filesystem::is_regular_file(status)) return StatReadResult::Unreadable;
     std::ifstream in(path, std::ios::binary);
     if (!in) return StatReadResult::Unreadable;
-    std::vector<uint8_t> bytes;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    char head[kHeaderSize];
+    if (!in.read(head, kHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
+    return StatReadResult::Ok;
+}
+
+StatReadResult ForEachStatRecord(const std::filesystem::path& path, const std::function<void(const StatRecord&)>& visit,
+                                 StatFileContents& header) {
+    header = StatFileContents{};
+    if (const StatReadResult checked = CheckStatFile(path); checked != StatReadResult::Ok) return checked;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return StatReadResult::Unreadable;
+    uint8_t head[kHeaderSize];
+    if (!in.read(reinterpret_cast<char*>(head), kHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
+    header.NrPliku = Le32(head);
+    // Whole records are decoded block by block; what is left of a block waits for the next one.
+    constexpr size_t kBlockRecords = 1024;
+    std::vector<uint8_t> block(kBlockRecords * kRecordSize);
+    size_t held = 0;
+    while (in) {
+        in.read(reinterpret_cast<char*>(block.data() + held), static_cast<std::streamsize>(block.size() - held));
+        held += static_cast<size_t>(in.gcount());
+        const size_t whole = held / kRecordSize;
+        for (size_t i = 0; i < whole; ++i) visit(DecodeRecord(block.data() + i * kRecordSize));
+        const size_t rest = held - whole * kRecordSize;
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(whole * kRecordSize),
+                  block.begin() + static_cast<std::ptrdiff_t>(held), block.begin());
+        held = rest;
+    }
     if (in.bad()) return StatReadResult::Unreadable;
-    return ParseStatBytes(bytes, out) ? StatReadResult::Ok : StatReadResult::TooShort;
+    header.TailBytes = held;
+    return StatReadResult::Ok;
+}
+
+StatReadResult ReadStatFile(const std::filesystem::path& path, StatFileContents& out) {
+    StatFileContents contents;
+    std::vector<StatRecord> records;
+    const StatReadResult result =
+        ForEachStatRecord(path, [&records](const StatRecord& r) { records.push_back(r); }, contents);
+    contents.Records = std::move(records);
+    out = std::move(contents);
+    return result;
 }
 
 std::string StatReadMessage(StatReadResult result, const std::filesystem::path& path) {

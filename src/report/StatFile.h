@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ enum class StatReadResult { Ok, Missing, Unreadable, TooShort };
 bool ParseStatBytes(std::span<const uint8_t> bytes, StatFileContents& out);
 // Opens the file for reading only; never creates or changes it.
 StatReadResult ReadStatFile(const std::filesystem::path& path, StatFileContents& out);
+// Whether the file is there and holds a header, without reading its records.
+StatReadResult CheckStatFile(const std::filesystem::path& path);
+// The same one record at a time, in file order, a block of the file in memory at once: a file of
+// any size is read with little memory. header gets NrPliku and TailBytes, its Records stay empty.
+StatReadResult ForEachStatRecord(const std::filesystem::path& path, const std::function<void(const StatRecord&)>& visit,
+                                 StatFileContents& header);
 // The message for a failed read, in Polish, naming the file.
 std::string StatReadMessage(StatReadResult result, const std::filesystem::path& path);
 

@@ -6,10 +6,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "ReportFixtures.h"
@@ -195,10 +197,12 @@ TEST_F(ReportCommand, APageThatCannotBeOpenedIsStillWrittenAndSaysWhereItIs) {
 struct ChildResult {
     int Code = -1;
     std::string Out, Err;
+    long PeakKb = 0;  // the most memory the child held at once
 };
 
-ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& folder) {
-    const fs::path program = testsupport::BuildDir() / "mowiaki";
+ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& folder,
+                       const fs::path& program = testsupport::BuildDir() / "mowiaki",
+                       const std::string& asanOptions = "detect_leaks=1") {
     const fs::path outFile = folder / "stdout.txt", errFile = folder / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -209,7 +213,7 @@ ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& fol
     std::vector<char*> argv;
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> envStore{"ASAN_OPTIONS=detect_leaks=1", "SDL_VIDEODRIVER=x11", "HOME=" + folder.string()};
+    std::vector<std::string> envStore{"ASAN_OPTIONS=" + asanOptions, "SDL_VIDEODRIVER=x11", "HOME=" + folder.string()};
     std::vector<char*> env;
     for (std::string& e : envStore) env.push_back(e.data());
     env.push_back(nullptr);
@@ -217,8 +221,10 @@ ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& fol
     ChildResult result;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        struct rusage usage {};
+        wait4(pid, &status, 0, &usage);
         result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.PeakKb = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&actions);
     result.Out = ReadText(outFile);
@@ -248,6 +254,39 @@ TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\nsamochod\tsamochód\tS\tnagłos\t"));
     // And without the options it does need the display it lacks here.
     EXPECT_NE(RunProgram({"--window", "800x600"}, dir.Path()).Code, 0);
+}
+
+// Sixty megabytes of statistics, about 1.4 million games: the spreadsheet and the report read the
+// file a block at a time and write the spreadsheet a piece at a time, so the memory they take
+// does not grow with the file (it was several times the file's size).
+TEST(RealProgramCommandLine, ABigStatisticsFileTakesLittleMemory) {
+    if (!fs::exists(testsupport::BuildDir() / "mowiaki")) GTEST_SKIP() << "the program is not built";
+    testsupport::TempDir dir;
+    // A copy of the program in a writable folder of its own keeps its statistics beside it.
+    const fs::path userDir = dir / "program";
+    fs::create_directories(userDir);
+    fs::copy_file(testsupport::BuildDir() / "mowiaki", userDir / "mowiaki");
+    fs::permissions(userDir / "mowiaki", fs::perms::owner_exec, fs::perm_options::add);
+    const std::vector<uint8_t> one = StatBytes({KnownGames().front()});
+    const std::vector<uint8_t> record(one.begin() + 20, one.end());
+    {
+        std::ofstream out(userDir / "prgst3.stt", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(one.data()), 20);
+        std::vector<uint8_t> block;
+        for (int i = 0; i < 10000; ++i) block.insert(block.end(), record.begin(), record.end());
+        for (int i = 0; i < 140; ++i) out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    }
+    // The sanitizer's quarantine of freed memory would count as the program's own.
+    const std::string asan = "detect_leaks=1:quarantine_size_mb=1";
+    const ChildResult csv = RunProgram({"--csv", (dir / "gry.csv").string()}, dir.Path(), userDir / "mowiaki", asan);
+    EXPECT_EQ(csv.Code, 0) << csv.Err;
+    std::error_code ec;
+    EXPECT_GT(fs::file_size(dir / "gry.csv", ec), 60u * 1000 * 1000);
+    EXPECT_LT(csv.PeakKb, 100 * 1024) << "kB at the peak";
+    const ChildResult page =
+        RunProgram({"--report", (dir / "raport.html").string(), "--no-open"}, dir.Path(), userDir / "mowiaki", asan);
+    EXPECT_EQ(page.Code, 0) << page.Err;
+    EXPECT_LT(page.PeakKb, 100 * 1024) << "kB at the peak";
 }
 
 }  // namespace
