@@ -109,6 +109,8 @@ constexpr WordSource kWords[] = {
     {"dzwonek", "dzwonek", POS_NAGLOS | GL_DZ, "_dz,w,o,n,e,k,", "bellhop-bell"},
     {"dzwonki", "dzwonki", POS_NAGLOS | GL_DZ, "_dz,w,o,n,k,i,", "wind-chime"},
     {"dzban", "dzban", POS_NAGLOS | GL_DZ, "_dz,b,a,n,", "amphora"},
+    // A jug for the table, unlike the amphora: the icon set has none, so our own drawing.
+    {"dzbanek", "dzbanek", POS_NAGLOS | GL_DZ, "_dz,b,a,n,e,k,", "own:jug"},
     // DZ medial: few picturable words
     {"kukurydza", "kukurydza", POS_SRODGLOS | GL_DZ, "k,u,k,u,r,y,_dz,a,", "ear-of-corn"},
     {"pieniadze", "pieniądze", POS_SRODGLOS | GL_DZ, "p,i,e,ni,ą,_dz,e,", "money-bag"},

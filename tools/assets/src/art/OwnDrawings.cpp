@@ -53,6 +53,22 @@ std::string DrawButton() {
 )svg");
 }
 
+std::string DrawJug() {
+    return SvgDocument(128, 128, R"svg(
+<defs>
+ <radialGradient id="clay" cx="0.35" cy="0.4" r="0.75"><stop offset="0" stop-color="#fffdf4"/><stop offset="0.75" stop-color="#f1e6c8"/><stop offset="1" stop-color="#d9c9a0"/></radialGradient>
+ <linearGradient id="milk" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#eef2f6"/></linearGradient>
+</defs>
+<path d="M92 44 C116 40 122 64 110 82 C104 92 94 96 88 96 L88 86 C96 84 104 78 106 70 C110 58 104 50 92 54 Z" fill="#e9dcb8" stroke="#8a7650" stroke-width="3" stroke-linejoin="round"/>
+<path d="M34 24 L22 14 C20 12 22 10 25 11 L44 18 Z" fill="#f1e6c8" stroke="#8a7650" stroke-width="3" stroke-linejoin="round"/>
+<path d="M34 22 L88 22 C90 30 88 36 84 42 C100 56 104 78 96 98 C92 110 82 118 64 118 C46 118 36 110 32 98 C24 78 28 56 44 42 C40 36 36 30 34 22 Z" fill="url(#clay)" stroke="#8a7650" stroke-width="3" stroke-linejoin="round"/>
+<ellipse cx="61" cy="23" rx="27" ry="5" fill="url(#milk)" stroke="#8a7650" stroke-width="2.5"/>
+<path d="M30 66 C50 72 78 72 100 66 M29 80 C50 87 78 87 101 80" fill="none" stroke="#2f7fd0" stroke-width="6" stroke-linecap="round"/>
+<path d="M34 98 C52 104 76 104 94 98" fill="none" stroke="#2f7fd0" stroke-width="4" stroke-linecap="round"/>
+<path d="M44 52 C40 62 40 74 44 86" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.7"/>
+)svg");
+}
+
 std::string DrawCatfish() {
     return SvgDocument(128, 128, R"svg(
 <defs>

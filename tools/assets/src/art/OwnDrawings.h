@@ -12,5 +12,6 @@ std::string DrawChess();        // szachy: a chessboard with a white and a black
 std::string DrawBraces();       // szelki: trousers hanging on a peg by their red braces
 std::string DrawDrawers();      // szuflada: a chest of drawers with one drawer pulled out
 std::string DrawButton();       // guzik: a big coat button with four holes, sewn on with red thread
+std::string DrawJug();          // dzbanek: a round milk jug with blue stripes, a spout and a handle
 
 }  // namespace assets

@@ -30,6 +30,7 @@ struct OwnDrawing {
 const OwnDrawing kOwnDrawings[] = {
     {"vulture", DrawVulture}, {"catfish", DrawCatfish}, {"chess", DrawChess},
     {"braces", DrawBraces},   {"drawers", DrawDrawers}, {"button", DrawButton},
+    {"jug", DrawJug},
 };
 
 // The card sizes of the odd-one-out game, the largest cards the games show.
