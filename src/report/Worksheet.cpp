@@ -10,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WorksheetChoice ChoiceOf(const WorksheetRequest& request) {
+WorksheetContent ChoiceOf(const WorksheetRequest& request) {
     return {request.Phonemes, request.Positions,
             WorksheetSections(request.Phonemes, request.Positions, request.Words)};
 }
 
-int Cards(const WorksheetChoice& choice) {
+int Cards(const WorksheetContent& choice) {
     int cards = 0;
     for (const WorksheetSection& section : choice.Sections) cards += static_cast<int>(section.Words.size());
     return cards;
@@ -34,7 +34,7 @@ WorksheetOutcome WriteWorksheet(const WorksheetRequest& request, const fs::path&
         outcome.Error = "\"" + page.string() + "\" to plik statystyk; nie zostanie nadpisany.";
         return outcome;
     }
-    const WorksheetChoice choice = ChoiceOf(request);
+    const WorksheetContent choice = ChoiceOf(request);
     outcome.Cards = Cards(choice);
     const fs::path dataDir = request.DataDir;
     const PictureSource picture = [&dataDir](const std::string& key) { return WordPictureDataUri(dataDir, key); };

@@ -63,7 +63,7 @@ std::string Meta(const std::string& lead, const LocalTime& made, int page, int p
 }
 
 // The sections that have no cards, named for a note under the last sheet.
-std::string MissingNote(const WorksheetChoice& choice) {
+std::string MissingNote(const WorksheetContent& choice) {
     std::string names;
     bool voiced = false;
     for (const WorksheetSection& s : choice.Sections) {
@@ -77,7 +77,7 @@ std::string MissingNote(const WorksheetChoice& choice) {
     return out + "</p>";
 }
 
-std::string Sheets(const WorksheetChoice& choice, const LocalTime& made, const PictureSource& picture) {
+std::string Sheets(const WorksheetContent& choice, const LocalTime& made, const PictureSource& picture) {
     // With several sections the first sheet also names the whole choice.
     std::string lead = "Karty pracy Mowiaki";
     if (choice.Sections.size() > 1) lead += ": " + ChoiceTitle(choice.Phonemes, choice.Positions);
@@ -100,7 +100,7 @@ std::string Sheets(const WorksheetChoice& choice, const LocalTime& made, const P
     return out;
 }
 
-std::string EmptySheet(const WorksheetChoice& choice, const LocalTime& made) {
+std::string EmptySheet(const WorksheetContent& choice, const LocalTime& made) {
     const bool allVoicedAtTheEnd = std::all_of(choice.Sections.begin(), choice.Sections.end(), VoicedAtTheEnd);
     std::string out = "<section class=\"sheet\"><h1>" + Escape(ChoiceTitle(choice.Phonemes, choice.Positions)) +
                       "</h1>" + Meta("Karty pracy Mowiaki", made, 1, 1) +
@@ -127,7 +127,7 @@ std::string MarkedWord(const std::string& letters) {
     return out;
 }
 
-std::string WorksheetHtml(const WorksheetChoice& choice, const LocalTime& made, const PictureSource& picture) {
+std::string WorksheetHtml(const WorksheetContent& choice, const LocalTime& made, const PictureSource& picture) {
     const bool anyWords = std::any_of(choice.Sections.begin(), choice.Sections.end(),
                                       [](const WorksheetSection& s) { return !s.Words.empty(); });
     std::string page =

@@ -20,13 +20,14 @@ inline constexpr const char* kWorksheetAdvice =
 // The data: address of a word's picture, from its key; empty when there is none.
 using PictureSource = std::function<std::string(const std::string& key)>;
 
-struct WorksheetChoice {
+// What the page shows: the masks chosen (for the title) and the sections they give.
+struct WorksheetContent {
     uint16_t Phonemes = 0;
     uint16_t Positions = 0;
     std::vector<WorksheetSection> Sections;
 };
 
-std::string WorksheetHtml(const WorksheetChoice& choice, const LocalTime& made, const PictureSource& picture);
+std::string WorksheetHtml(const WorksheetContent& choice, const LocalTime& made, const PictureSource& picture);
 
 // The word with its practised letters in red: "_s,a,m,o,ch,ó,d," gives
 // <span class="mark">s</span>amochód.

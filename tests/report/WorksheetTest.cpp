@@ -117,7 +117,7 @@ TEST(WorksheetWords, EachChoiceShowsTheTablesWordsOfEverySoundAndPositionInTheMe
                     if ((phonemes & sound) && (positions & position) && (w.Flags & sound) && (w.Flags & position))
                         expected.push_back(w.Word);
         ASSERT_FALSE(expected.empty()) << c.sounds;
-        const report::WorksheetChoice choice{phonemes, positions, report::WorksheetSections(phonemes, positions)};
+        const report::WorksheetContent choice{phonemes, positions, report::WorksheetSections(phonemes, positions)};
         const std::string html = report::WorksheetHtml(choice, {}, {});
         EXPECT_EQ(CardWords(html), expected) << c.sounds << " " << c.positions;
         EXPECT_EQ(Headings(html), c.headings) << c.sounds << " " << c.positions;
@@ -148,7 +148,7 @@ TEST(WorksheetWords, EveryWordOfTheTableReadsAsWrittenWithItsPractisedLettersInR
 TEST(WorksheetWords, TwelveCardsFillASheetAndTheThirteenthStartsTheNext) {
     std::vector<WordSource> words(13, WordSource{"sowa", "sowa", POS_NAGLOS | GL_S, "_s,o,w,a,", ""});
     words.push_back({"sum", "sum", POS_NAGLOS | GL_SZ, "_s,u,m,", ""});  // another sound: not on the sheet
-    const report::WorksheetChoice choice{GL_S, POS_NAGLOS, report::WorksheetSections(GL_S, POS_NAGLOS, words)};
+    const report::WorksheetContent choice{GL_S, POS_NAGLOS, report::WorksheetSections(GL_S, POS_NAGLOS, words)};
     const std::string html = report::WorksheetHtml(choice, {}, {});
     const auto sheets = AllOf(html, "(<section class=\"sheet\">.*?</section>)");
     ASSERT_EQ(sheets.size(), 2u);
@@ -164,14 +164,14 @@ TEST(WorksheetWords, TwelveCardsFillASheetAndTheThirteenthStartsTheNext) {
 
 TEST(WorksheetWords, AChoiceWithoutWordsSaysSoOnThePageAndACardlessSectionIsNamed) {
     const report::LocalTime day{2026, 12, 17, 9, 0, 0, 0};
-    const report::WorksheetChoice voiced{GL_Z | GL_DZ, POS_WYGLOS, report::WorksheetSections(GL_Z | GL_DZ, POS_WYGLOS)};
+    const report::WorksheetContent voiced{GL_Z | GL_DZ, POS_WYGLOS, report::WorksheetSections(GL_Z | GL_DZ, POS_WYGLOS)};
     const std::string empty = PageText(report::WorksheetHtml(voiced, day, {}));
     EXPECT_NE(empty.find("Głoski Z i DZ na końcu wyrazu"), std::string::npos) << empty;
     EXPECT_NE(empty.find("17.12.2026"), std::string::npos);
     EXPECT_NE(empty.find("Program nie ma wyrazów z wybranymi głoskami"), std::string::npos);
     EXPECT_NE(empty.find("Głoski dźwięczne"), std::string::npos);
 
-    const report::WorksheetChoice mixed{GL_S | GL_Z, POS_WYGLOS, report::WorksheetSections(GL_S | GL_Z, POS_WYGLOS)};
+    const report::WorksheetContent mixed{GL_S | GL_Z, POS_WYGLOS, report::WorksheetSections(GL_S | GL_Z, POS_WYGLOS)};
     const std::string page = report::WorksheetHtml(mixed, day, {});
     EXPECT_EQ(Headings(page), std::vector<std::string>{"Głoska S na końcu wyrazu"});
     EXPECT_NE(PageText(page).find("Bez kart, bo program nie ma takich wyrazów: Z na końcu wyrazu."), std::string::npos);
