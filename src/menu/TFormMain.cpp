@@ -168,6 +168,7 @@ void TFormMain::CreateButtons() {
     aboutButton_ = make(layout_.About(), &A_Oprogramie);
     exitButton_ = make(layout_.Exit(), &A_Stop);
     startButton_ = make(layout_.Start(), &A_Start);
+    worksheetButton_ = make(layout_.Worksheet(), &A_KartyPracy);
     recordButton_ = make(layout_.Record(), &A_Rec_Rec);
     playButton_ = make(layout_.Play(), &A_Rec_Play);
     recStopButton_ = make(layout_.RecStop(), &MPStop);
@@ -200,6 +201,7 @@ void TFormMain::BindActions() {
     A_Start.OnExecute = [this] { A_StartExecute(); };
     A_Stop.OnExecute = [this] { A_StopExecute(); };
     A_Oprogramie.OnExecute = [this] { A_OprogramieExecute(); };
+    A_KartyPracy.OnExecute = [this] { A_KartyPracyExecute(); };
     A_Rec_Rec.OnExecute = [this] { A_Rec_RecExecute(); };
     A_Rec_Play.OnExecute = [this] { A_Rec_PlayExecute(); };
     MPStop.OnExecute = [this] { MPStopExecute(); };

@@ -1,6 +1,6 @@
 // The main menu: the program's full-screen main window. A vertical tab strip offers the four games
 // and the recordings tab; on a game tab the therapist sets the amount of tasks, the phonemes and
-// their positions for that game and starts it. The about button, the exit button and Esc lead to
+// their positions for that game and starts it, or prints worksheets for them. The about button, the exit button and Esc lead to
 // the about form and, through the closing screen, out of the program.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "gfx/CTransBitmap.h"
 #include "menu/MenuRecordings.h"
+#include "menu/MenuWorksheet.h"
 #include "menu/TFormMainLayout.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
@@ -45,6 +46,10 @@ public:
     void ShowPleaseWait();
     void ShowPleaseWait(plat::Form& over);
 
+    // What the worksheet button runs for the shown tab's settings; without a writer the button
+    // does nothing.
+    void SetWorksheetWriter(WorksheetWriter writer) { worksheetWriter_ = std::move(writer); }
+
     int CurrentTab() const { return currentTab_; }
     // True while a recording or a playback runs on the recordings tab; the tab strip then
     // ignores clicks.
@@ -52,7 +57,7 @@ public:
     const TFormMainLayout& Layout() const { return layout_; }
 
     // Actions of the menu (ActionList1).
-    plat::Action A_Start, A_Stop, A_Oprogramie, A_Zakladka;
+    plat::Action A_Start, A_Stop, A_Oprogramie, A_Zakladka, A_KartyPracy;
     plat::Action A_Malo, A_Srednio, A_Duzo;
     plat::Action A_S, A_Z, A_C, A_DZ;  // tags 1 to 4, category "Gloski"
     plat::Action A_SzeregS, A_SzeregSZ, A_SzeregSS;  // the row the phoneme buttons offer
@@ -69,6 +74,7 @@ public:
     CPrzyciskP& AboutButton() { return *aboutButton_; }
     CPrzyciskP& ExitButton() { return *exitButton_; }
     CPrzyciskP& StartButton() { return *startButton_; }
+    CPrzyciskP& WorksheetButton() { return *worksheetButton_; }
     CPrzyciskP& RecordButton() { return *recordButton_; }
     CPrzyciskP& PlayButton() { return *playButton_; }
     CPrzyciskP& RecStopButton() { return *recStopButton_; }
@@ -114,6 +120,8 @@ private:
     void A_StartExecute();
     void A_StopExecute();
     void A_OprogramieExecute();
+    void A_KartyPracyExecute();
+    void TellWorksheetAnswer(const WorksheetAnswer& answer);
     void A_Rec_RecExecute();
     void A_Rec_PlayExecute();
     void MPStopExecute();
@@ -140,6 +148,7 @@ private:
     std::unique_ptr<CPrzyciskP> aboutButton_;
     std::unique_ptr<CPrzyciskP> exitButton_;
     std::unique_ptr<CPrzyciskP> startButton_;
+    std::unique_ptr<CPrzyciskP> worksheetButton_;
     std::unique_ptr<CPrzyciskP> recordButton_;
     std::unique_ptr<CPrzyciskP> playButton_;
     std::unique_ptr<CPrzyciskP> recStopButton_;
@@ -157,6 +166,7 @@ private:
     bool busy_ = false;
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;
+    WorksheetWriter worksheetWriter_;
     // The recordings view is on the screen: a repaint redraws it as it is instead of
     // unticking the rows (the platform repaints the menu often, for every typed character too).
     bool recordingsViewShown_ = false;

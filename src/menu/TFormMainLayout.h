@@ -47,6 +47,9 @@ public:
     SButton About() const { return {"oprogramie", Place(w_ / 2 - 155, h_ - h_ / 7)}; }
     SButton Exit() const { return {"wyjdz", Place(w_ / 2 - 55, h_ - h_ / 7)}; }
     SButton Start() const { return {"start", Place(w_ / 2 + 35, h_ - h_ / 7)}; }
+    // Left of the about button, in the same row with the same gap: right of the start button the
+    // tab strip reaches down into the row.
+    SButton Worksheet() const { return {"karty", Place(w_ / 2 - 255, h_ - h_ / 7)}; }
     SButton Record() const { return {"rrec", Place(w_ / 2 - 15, h_ * 10 / 14)}; }
     SButton Play() const { return {"rodtworz", Place(w_ / 2 - 95, h_ * 10 / 14)}; }
     SButton RecStop() const { return {"rstop", Place(w_ / 2 - 55, h_ * 10 / 14)}; }

@@ -87,6 +87,7 @@ void TFormMain::ShowRecordingsView() {
     playButton_->Show();
     SetActiveControl(nullptr);
     startButton_->Hide();
+    worksheetButton_->Hide();
 }
 
 void TFormMain::LeaveRecordingsView() {
@@ -101,6 +102,7 @@ void TFormMain::LeaveRecordingsView() {
     playButton_->Hide();
     recStopButton_->Hide();
     startButton_->Show();
+    worksheetButton_->Show();
 }
 
 void TFormMain::ChangeLevel(int16_t level) {

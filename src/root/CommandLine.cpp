@@ -5,14 +5,14 @@
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "report/ProgressReport.h"
+#include "report/Worksheet.h"
 #include "report/WordList.h"
 #include "root/FileLocations.h"
+#include "root/WorksheetCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kStatFileName = "prgst3.stt";
 
 void Help(std::ostream& out, const fs::path& programDir) {
     const FileLocations where = LocateFiles(programDir);
@@ -25,7 +25,12 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "                        w bieżącym folderze\n"
            "  --report [PLIK]       zapisuje raport postępów dziecka jako stronę HTML (domyślnie\n"
            "                        \"" << report::kDefaultReportName << "\" w bieżącym folderze) i otwiera ją\n"
-           "  --no-open             z --report: zapisuje stronę, ale jej nie otwiera\n"
+           "  --worksheet [PLIK]    zapisuje karty pracy do wydruku na A4 (obrazki słów, ćwiczona głoska\n"
+           "                        na czerwono) jako stronę HTML (domyślnie \"" << report::kDefaultWorksheetName << "\"\n"
+           "                        w bieżącym folderze) i otwiera ją; domyślnie głoska Ś w nagłosie\n"
+           "  --sounds LISTA        z --worksheet: głoski po przecinku, np. S,SZ,Ś (S Z C DZ SZ Ż CZ DŻ Ś Ź Ć DŹ)\n"
+           "  --positions LISTA     z --worksheet: pozycje po przecinku: nagłos, śródgłos, wygłos\n"
+           "  --no-open             z --report lub --worksheet: zapisuje stronę, ale jej nie otwiera\n"
            "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
            "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery; UTF-8,\n"
            "                        kolumny oddzielone tabulatorem)\n"
@@ -38,7 +43,19 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "Dane leżą obok programu albo w <prefiks>/share/mowiaki. Statystyki i nagrania zostają obok\n"
            "programu, gdy leżą tam dane i folder jest zapisywalny; inaczej trafiają do\n"
            "$XDG_DATA_HOME/mowiaki (domyślnie ~/.local/share/mowiaki).\n"
-           "Raport postępów i arkusz tylko czytają plik statystyk; nie zmieniają go.\n";
+           "Raport postępów i arkusz tylko czytają plik statystyk; nie zmieniają go.\n"
+           "Karty pracy można też zapisać w menu gry przyciskiem z kartką, dla ustawień wybranej zakładki.\n";
+}
+
+// The value of "--name VALUE" or "--name=VALUE"; nullopt when there is none.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, size_t& i, const std::string& name) {
+    const std::string& a = args[i];
+    if (a != name) {
+        std::string value = a.substr(name.size() + 1);
+        return value.empty() ? std::nullopt : std::optional(value);
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+    return args[++i];
 }
 
 // "--report", "-h": what the command line treats as an option rather than a value. A file whose
@@ -69,6 +86,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.Report = true;
             line.ReportFile = a.substr(9);
             if (line.ReportFile.empty()) fail("opcja --report= wymaga nazwy pliku");
+        } else if (a == "--worksheet") {
+            line.Worksheet = true;
+            if (hasNext && !args[i + 1].empty() && args[i + 1].front() != '-') line.WorksheetFile = args[++i];
+        } else if (a.starts_with("--worksheet=")) {
+            line.Worksheet = true;
+            line.WorksheetFile = a.substr(12);
+            if (line.WorksheetFile.empty()) fail("opcja --worksheet= wymaga nazwy pliku");
+        } else if (a == "--sounds" || a.starts_with("--sounds=")) {
+            line.Sounds = OptionValue(args, i, "--sounds");
+            if (!line.Sounds) fail("opcja --sounds wymaga listy głosek");
+        } else if (a == "--positions" || a.starts_with("--positions=")) {
+            line.Positions = OptionValue(args, i, "--positions");
+            if (!line.Positions) fail("opcja --positions wymaga listy pozycji");
         } else if (a == "--scale") {
             line.GameArgs.push_back(a);
         } else if (a == "--no-open") {
@@ -88,7 +118,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             fail("nieznana opcja \"" + a + "\"");
         }
     }
-    if (!line.Open && !line.Report) fail("opcja --no-open działa tylko z --report");
+    if (!line.Open && !line.Report && !line.Worksheet) fail("opcja --no-open działa tylko z --report lub --worksheet");
+    if ((line.Sounds || line.Positions) && !line.Worksheet)
+        fail(std::string("opcja ") + (line.Sounds ? "--sounds" : "--positions") + " działa tylko z --worksheet");
     return line;
 }
 
@@ -112,7 +144,7 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
         out.flush();
         return out ? 0 : 1;
     }
-    if (!line.Report && line.CsvFile.empty()) return std::nullopt;
+    if (!line.Report && line.CsvFile.empty() && !line.Worksheet) return std::nullopt;
 
     const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();
     // The same file start-up writes: beside the program or in the user's XDG data folder.
@@ -120,6 +152,11 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     if (!line.CsvFile.empty()) {
         const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
         if (code != 0) return code;
+    }
+    if (line.Worksheet) {
+        const WorksheetCommandPlaces places{LocateFiles(programDir).DataDir, statFile, context.Open, now};
+        const int code = RunWorksheetCommand(line, places, out, err);
+        if (code != 0 || !line.Report) return code;
     }
     if (!line.Report) return 0;
     const fs::path page = line.ReportFile.empty() ? fs::path(report::kDefaultReportName) : line.ReportFile;

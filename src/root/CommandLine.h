@@ -1,5 +1,5 @@
 // The options the program answers on the command line without opening a window: help, version,
-// the word list, the progress report and the spreadsheet export. Everything else ("--window WxH", "z") goes on
+// the word list, the progress report, the spreadsheet export and the printable worksheet. Everything else ("--window WxH", "z") goes on
 // to the game as before.
 #pragma once
 
@@ -17,6 +17,10 @@ struct CommandLine {
     bool Report = false;
     std::filesystem::path ReportFile;  // empty: the default name in the current folder
     bool Open = true;                  // open the page in the desktop's browser
+    bool Worksheet = false;
+    std::filesystem::path WorksheetFile;  // empty: the default name in the current folder
+    std::optional<std::string> Sounds;     // the names as typed; nullopt: the memory game's settings
+    std::optional<std::string> Positions;
     std::filesystem::path CsvFile;     // empty: no export
     std::vector<std::string> GameArgs;  // what the game itself reads
     std::string Error;                  // a usage error, one line

@@ -8,6 +8,10 @@
 #include <string>
 
 
+// The statistics file in the user's folder (start-up's CStatRec number 3); reports read it and no
+// page may replace it.
+inline constexpr const char* kStatFileName = "prgst3.stt";
+
 struct FileLocations {
     std::filesystem::path DataDir;  // holds Data/ and resource.pak
     std::filesystem::path UserDir;  // holds prgst3.stt and Nagrane/

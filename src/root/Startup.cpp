@@ -10,6 +10,7 @@
 #include "gfx/CTransFont.h"
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
+#include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
@@ -17,6 +18,7 @@
 #include "root/FileLocations.h"
 #include "root/GameTable.h"
 #include "root/ProgramReset.h"
+#include "root/WorksheetCommand.h"
 
 namespace {
 
@@ -95,8 +97,25 @@ void PrepareResources(const fs::path& programDir) {
     ApplyDefaults();
 }
 
+// The menu's worksheets show the run's words, with the pictures of the data pack, and go into the
+// folder the program was started from (start-up has made the data folder the current one since).
+void GiveMenuItsWorksheets(plat::Application& app, const StartupOptions& options, const FileLocations& where,
+                           const fs::path& startDir) {
+    if (!Forms().Main) return;
+    MenuWorksheetPlaces places;
+    places.DataDir = where.DataDir;
+    places.StatFile = where.UserDir / kStatFileName;
+    places.StartDir = startDir;
+    places.Words = options.Words.empty() ? WordTable() : options.Words;
+    places.Open = options.OpenPage;
+    places.NowUnixMs = [&app] { return app.GetClock().UtcNowMs(); };
+    Forms().Main->SetWorksheetWriter(MakeMenuWorksheetWriter(std::move(places)));
+}
+
 // Steps 15 to 18; whatever they throw goes to handler B.
-void RunApplication(plat::Application& app, const StartupOptions& options, const fs::path& userDir) {
+void RunApplication(plat::Application& app, const StartupOptions& options, const FileLocations& where,
+                    const fs::path& startDir) {
+    const fs::path& userDir = where.UserDir;
     CreateSlowa(options.Words.empty() ? WordTable() : options.Words);
     Games().Set(GameTable());
     // A folder that cannot be made leaves the statistics file uncreatable, which CStatRec reports.
@@ -111,6 +130,7 @@ void RunApplication(plat::Application& app, const StartupOptions& options, const
         CreateApplicationForms();
     plat::Form* mainWindow = KeptForm(firstForm);
     if (!mainWindow) throw std::logic_error("start-up created no main window");
+    GiveMenuItsWorksheets(app, options, where, startDir);
     SetMainWindow(mainWindow);
     app.Run(*mainWindow);
 }
@@ -166,7 +186,7 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
     }
 
     try {
-        RunApplication(app, options, where.UserDir);
+        RunApplication(app, options, where, startDir);
     } catch (...) {
         ShowFailure(std::current_exception());
     }

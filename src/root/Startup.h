@@ -29,6 +29,8 @@ struct StartupOptions {
     std::span<const WordSource> Words;
     // Creates the application forms; empty: CreateApplicationForms.
     std::function<void()> CreateForms;
+    // Opens a page the menu wrote (the worksheets); empty: the desktop's default handler.
+    std::function<bool(const std::string& path)> OpenPage;
 };
 
 // args: the command line without the program name. Runs on the given application, whose screen

@@ -211,7 +211,7 @@ inline constexpr std::array<DataFile, 180> kDataFiles{{
     {"Data/Intf/Spec/R3_nurWA9-2.xji", k1024, false, FileKind::SpriteWhite, 106, 196},
 }};
 
-inline constexpr std::array<NamedPicture, 292> kNamedPictures{{
+inline constexpr std::array<NamedPicture, 296> kNamedPictures{{
     {"oprogramie_A", kBoth, NameKind::ButtonState, 70, 60},
     {"oprogramie_D", kBoth, NameKind::ButtonState, 70, 60},
     {"oprogramie_M", kBoth, NameKind::ButtonMask, 70, 60},
@@ -264,6 +264,10 @@ inline constexpr std::array<NamedPicture, 292> kNamedPictures{{
     {"nast_D", kBoth, NameKind::ButtonState, 70, 60},
     {"nast_M", kBoth, NameKind::ButtonMask, 70, 60},
     {"nast_", kBoth, NameKind::ButtonState, 70, 60},
+    {"karty_A", kBoth, NameKind::ButtonState, 70, 60},
+    {"karty_D", kBoth, NameKind::ButtonState, 70, 60},
+    {"karty_M", kBoth, NameKind::ButtonMask, 70, 60},
+    {"karty_", kBoth, NameKind::ButtonState, 70, 60},
     {"s_malo_A", k800, NameKind::CheckButton, 115, 50},
     {"s_malo_D", k800, NameKind::CheckButton, 115, 50},
     {"s_srednio_g_A", k800, NameKind::CheckButton, 115, 50},

@@ -1,5 +1,5 @@
-// The progress report rendered by a real browser (headless chromium): the page and its picture
-// stay in <build>/screenshots/ for a person to look at.
+// The progress report and a worksheet rendered by a real browser (headless chromium): the pages,
+// their pictures and the printed worksheet stay in <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +15,7 @@
 
 #include "ReportFixtures.h"
 #include "report/ProgressReport.h"
+#include "report/Worksheet.h"
 #include "content/Maski.h"
 #include "support/Paths.h"
 
@@ -95,6 +96,26 @@ uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
 
+// A printed page comes out on A4 (595 x 842 points).
+void ExpectA4Pdf(const std::string& printed) {
+    EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
+    const size_t box = printed.find("/MediaBox [0 0 ");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream sizes(printed.substr(box + 15, 40));
+    double width = 0, height = 0;
+    sizes >> width >> height;
+    EXPECT_NEAR(width, 595, 1);
+    EXPECT_NEAR(height, 842, 1);
+}
+
+// The count of the document's page tree, or -1.
+int PdfPageCount(const std::string& printed) {
+    const size_t pages = printed.find("/Type /Pages");
+    if (pages == std::string::npos) return -1;
+    const size_t count = printed.find("/Count ", pages);
+    return count == std::string::npos ? -1 : std::atoi(printed.c_str() + count + 7);
+}
+
 TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed: run scripts/setup";
     TimeZone utc("UTC");
@@ -120,20 +141,48 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     EXPECT_EQ(Be32(png, 20), 2000u);
     EXPECT_GT(png.size(), 60000u);
 
-    // Printed, it comes out on A4 pages (595 x 842 points).
+    // Printed, it comes out on A4 pages.
     const fs::path pdf = folder / "progress-report.pdf";
     fs::remove(pdf);
     ASSERT_EQ(RunChromium(temp.Path(), {"--print-to-pdf=" + pdf.string(), "--no-pdf-header-footer", shown}), 0)
         << ReadText(temp / "chromium.log");
+    ExpectA4Pdf(ReadText(pdf));
+}
+
+TEST(WorksheetInBrowser, ChromiumShowsTheCardsAndPrintsEachSectionOnAnA4PageOfItsOwn) {
+    if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed: run scripts/setup";
+    testsupport::TempDir temp;
+    const fs::path folder = testsupport::BuildDir() / "screenshots";
+    fs::create_directories(folder);
+    const fs::path page = folder / "worksheet.html", shot = folder / "worksheet.png", pdf = folder / "worksheet.pdf";
+    fs::remove(shot);
+    fs::remove(pdf);
+    // S at the start fills a sheet with all twelve cards; SZ at the start needs a second sheet.
+    report::WorksheetRequest request;
+    request.Phonemes = GL_S | GL_SZ;
+    request.Positions = POS_NAGLOS;
+    request.DataDir = testsupport::GameDir();  // the built game's pictures, when the pack is built
+    request.StatFile = temp / "prgst3.stt";
+    request.NowUnixMs = kNow;
+    const report::WorksheetOutcome outcome = report::WriteWorksheet(request, page);
+    ASSERT_TRUE(outcome.Written) << outcome.Error;
+    ASSERT_EQ(outcome.Cards, 23);
+
+    const std::string shown = "file://" + page.string();
+    ASSERT_EQ(RunChromium(temp.Path(), {"--screenshot=" + shot.string(), "--window-size=900,1300", shown}), 0)
+        << ReadText(temp / "chromium.log");
+    const std::vector<uint8_t> png = ReadBytes(shot);
+    ASSERT_GT(png.size(), 24u) << ReadText(temp / "chromium.log");
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    EXPECT_EQ(Be32(png, 16), 900u);
+    EXPECT_EQ(Be32(png, 20), 1300u);
+    EXPECT_GT(png.size(), 40000u);
+
+    ASSERT_EQ(RunChromium(temp.Path(), {"--print-to-pdf=" + pdf.string(), "--no-pdf-header-footer", shown}), 0)
+        << ReadText(temp / "chromium.log");
     const std::string printed = ReadText(pdf);
-    EXPECT_EQ(printed.rfind("%PDF", 0), 0u);
-    const size_t box = printed.find("/MediaBox [0 0 ");
-    ASSERT_NE(box, std::string::npos);
-    std::istringstream sizes(printed.substr(box + 15, 40));
-    double width = 0, height = 0;
-    sizes >> width >> height;
-    EXPECT_NEAR(width, 595, 1);
-    EXPECT_NEAR(height, 842, 1);
+    ExpectA4Pdf(printed);
+    EXPECT_EQ(PdfPageCount(printed), 2);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST(CommandLine, HelpAndVersionPrintOnStandardOutputAndEndWithZero) {
                   std::string("--csv"), std::string("--version"), std::string("Raport postępów.html"),
                   (place.user / "prgst3.stt").string(), (place.data / "Data").string(),
                   (place.user / "Nagrane").string(), std::string("Raport zasobów.txt"),
-                  std::string("~/.local/share/mowiaki")})
+                  std::string("~/.local/share/mowiaki"), std::string("--worksheet [PLIK]"), std::string("--sounds"),
+                  std::string("--positions"), std::string("Karty pracy.html")})
                 EXPECT_NE(a.Out.find(says), std::string::npos) << option << " " << says;
         }
     if (oldXdg)
@@ -99,7 +100,12 @@ TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) 
         {{"--csv", "--words"}, "opcja --csv wymaga nazwy pliku"},
         {{"--report="}, "opcja --report= wymaga nazwy pliku"},
         {{"--window"}, "opcja --window wymaga wartości"},
-        {{"--no-open"}, "opcja --no-open działa tylko z --report"},
+        {{"--no-open"}, "opcja --no-open działa tylko z --report lub --worksheet"},
+        {{"--worksheet="}, "opcja --worksheet= wymaga nazwy pliku"},
+        {{"--worksheet", "--sounds"}, "opcja --sounds wymaga listy głosek"},
+        {{"--worksheet", "--positions="}, "opcja --positions wymaga listy pozycji"},
+        {{"--sounds", "S"}, "opcja --sounds działa tylko z --worksheet"},
+        {{"--report", "--positions=nagłos"}, "opcja --positions działa tylko z --worksheet"},
         {{"--version", "--nope"}, "nieznana opcja \"--nope\""},
     };
     for (const auto& c : cases) {
@@ -193,6 +199,82 @@ TEST_F(ReportCommand, APageThatCannotBeOpenedIsStillWrittenAndSaysWhereItIs) {
     EXPECT_TRUE(fs::exists(work / report::kDefaultReportName));
 }
 
+// The worksheet from the command line: the program's folder holds no pictures here, so the cards
+// carry their words only; what matters is where the page goes and what it shows.
+using WorksheetCommand = ReportCommand;
+
+std::vector<std::string> Headings(const std::string& html) {
+    std::vector<std::string> found;
+    for (size_t at = html.find("<h1>"); at != std::string::npos; at = html.find("<h1>", at + 1))
+        found.push_back(html.substr(at + 4, html.find("</h1>", at) - at - 4));
+    return found;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(WorksheetCommand, WithoutNamesItTakesTheDefaultsWritesIntoTheStartFolderAndOpensThePage) {
+    const Answer a = Ask({"--worksheet"}, Context());
+    ASSERT_EQ(a.Code, 0) << a.Err;
+    EXPECT_EQ(a.Err, "");
+    const fs::path page = work / "Karty pracy.html";
+    EXPECT_EQ(a.Out, page.string() + "\n");
+    EXPECT_EQ(opened, std::vector<std::string>{page.string()});
+    const std::string html = ReadText(page);
+    EXPECT_EQ(Headings(html), std::vector<std::string>{"Głoska Ś na początku wyrazu"});
+    EXPECT_NE(PageText(html).find("· 01.06.2026"), std::string::npos);
+    EXPECT_NE(html.find("<span class=\"mark\">ś</span>limak"), std::string::npos);
+    EXPECT_EQ(FilesIn(work.Path()), std::vector<fs::path>{"Karty pracy.html"});
+}
+
+TEST_F(WorksheetCommand, NamedFileSoundsAndPositionsAndNoOpen) {
+    const Answer a = Ask({"--worksheet=karty.html", "--sounds", "sz,Ż", "--positions=Wygłos,śródgłos", "--no-open"}, Context());
+    ASSERT_EQ(a.Code, 0) << a.Err;
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(a.Out, (work / "karty.html").string() + "\n");
+    const std::string html = ReadText(work / "karty.html");
+    EXPECT_EQ(Headings(html), (std::vector<std::string>{"Głoska SZ w środku wyrazu", "Głoska SZ na końcu wyrazu",
+                                                        "Głoska Ż w środku wyrazu"}));
+    EXPECT_NE(PageText(html).find("Bez kart, bo program nie ma takich wyrazów: Ż na końcu wyrazu."), std::string::npos);
+}
+
+TEST_F(WorksheetCommand, BadNamesBadPlacesAndNoWordsEndWithAMessageAndKeepEverything) {
+    const std::vector<uint8_t> stats = StatBytes(KnownGames());
+    WriteBytes(program / "prgst3.stt", stats);
+    WriteBytes(work / "plik.txt", {'x'});
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+        bool written;
+    } cases[] = {
+        {{"--worksheet", "--sounds", "Q"}, 2, "mowiaki: nieznana głoska \"Q\"; do wyboru: S, Z, C, DZ, SZ, Ż, CZ, DŻ, Ś, Ź, Ć, DŹ\n", false},
+        {{"--worksheet", "--positions", "koniec"}, 2, "mowiaki: nieznana pozycja \"koniec\"; do wyboru: nagłos, śródgłos, wygłos\n", false},
+        {{"--worksheet", (program / "." / "prgst3.stt").string()}, 1, "to plik statystyk; nie zostanie nadpisany.", false},
+        {{"--worksheet", "plik.txt/karty.html"}, 1, "mowiaki: Nie można zapisać pliku \"plik.txt/karty.html\"", false},
+        {{"--worksheet", "brak/karty.html"}, 1, "mowiaki: Nie można zapisać pliku \"brak/karty.html\"", false},
+        {{"--worksheet", "--sounds", "z,DZ", "--positions", "wygłos"}, 1,
+         "mowiaki: program nie ma wyrazów dla wybranych głosek i pozycji; strona mówi o tym.\n", true},
+    };
+    for (const auto& c : cases) {
+        opened.clear();
+        const Answer a = Ask(c.args, Context());
+        EXPECT_EQ(a.Code, c.code) << c.says;
+        EXPECT_NE(a.Err.find(c.says), std::string::npos) << a.Err;
+        EXPECT_EQ(Lines(a.Err), 1u) << a.Err;
+        EXPECT_EQ(fs::exists(work / "Karty pracy.html"), c.written) << c.says;
+        EXPECT_EQ(opened.size(), c.written ? 1u : 0u) << c.says;
+    }
+    EXPECT_EQ(ReadBytes(program / "prgst3.stt"), stats);
+    EXPECT_EQ(FilesIn(work.Path()), (std::vector<fs::path>{"Karty pracy.html", "plik.txt"}));
+    EXPECT_NE(PageText(ReadText(work / "Karty pracy.html")).find("Program nie ma wyrazów z wybranymi głoskami"),
+              std::string::npos);
+}
+
 // The built program started without any display: whatever tried to open a window would fail.
 struct ChildResult {
     int Code = -1;
@@ -252,6 +334,14 @@ TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     report::WriteWordList(expected);
     EXPECT_EQ(words.Out, expected.str());
     EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\nsamochod\tsamochód\tS\tnagłos\t"));
+    // The worksheet needs no display either.
+    const ChildResult sheet = RunProgram({"--worksheet", (dir / "karty.html").string(), "--sounds=c", "--no-open"}, dir.Path());
+    EXPECT_EQ(sheet.Code, 0) << sheet.Err;
+    EXPECT_EQ(sheet.Out, (dir / "karty.html").string() + "\n");
+    EXPECT_NE(ReadText(dir / "karty.html").find("<h1>Głoska C na początku wyrazu</h1>"), std::string::npos);
+    const ChildResult unknown = RunProgram({"--worksheet", "--sounds", "ś,Ą", "--no-open"}, dir.Path());
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_EQ(unknown.Err, "mowiaki: nieznana głoska \"Ą\"; do wyboru: S, Z, C, DZ, SZ, Ż, CZ, DŻ, Ś, Ź, Ć, DŹ\n");
     // And without the options it does need the display it lacks here.
     EXPECT_NE(RunProgram({"--window", "800x600"}, dir.Path()).Code, 0);
 }

@@ -69,6 +69,10 @@ ProgramRun::ProgramRun(int screenWidth, int screenHeight, const std::vector<std:
     options_.ProgramDir = programDir_;
     options_.InstanceDir = temp_.Path() / "instance";
     fs::create_directories(options_.InstanceDir);
+    options_.OpenPage = [this](const std::string& path) {
+        openedPages_.push_back(path);
+        return true;
+    };
 }
 
 ProgramRun::~ProgramRun() { ResetProgram(); }

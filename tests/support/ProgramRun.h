@@ -65,6 +65,9 @@ public:
     void LeaveFromMenu();
     // The catalogue of the run holds these words instead of the whole word table (before Run).
     void UseWords(std::span<const WordSource> words) { options_.Words = words; }
+    // The pages the program asked the desktop to open (the menu's worksheets); no browser is
+    // started in a test.
+    const std::vector<std::string>& OpenedPages() const { return openedPages_; }
     // Runs the program with the script; its exit code.
     int Run();
 
@@ -109,6 +112,7 @@ private:
     TempDir temp_;
     std::filesystem::path programDir_;
     StartupOptions options_;
+    std::vector<std::string> openedPages_;
 };
 
 }  // namespace testsupport

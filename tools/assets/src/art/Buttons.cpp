@@ -125,6 +125,52 @@ void RecordDot(cairo_t* cr, double x, double y, double size) {
     cairo_pattern_destroy(red);
 }
 
+// The worksheet button: a printed sheet with a dog-ear and four picture cards, each with its word
+// under it and the practised letter in red, as the worksheet page looks.
+void WorksheetSheet(cairo_t* cr, double x, double y, double size) {
+    const double left = x + size * 0.16, top = y + size * 0.03, w = size * 0.68, h = size * 0.94;
+    const double ear = size * 0.17, line = std::max(1.0, size * 0.045);
+    cairo_move_to(cr, left, top);
+    cairo_line_to(cr, left + w - ear, top);
+    cairo_line_to(cr, left + w, top + ear);
+    cairo_line_to(cr, left + w, top + h);
+    cairo_line_to(cr, left, top + h);
+    cairo_close_path(cr);
+    SetSource(cr, 0xFFFFFF);
+    cairo_fill_preserve(cr);
+    SetSource(cr, 0x2F6FA8);
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_move_to(cr, left + w - ear, top);
+    cairo_line_to(cr, left + w - ear, top + ear);
+    cairo_line_to(cr, left + w, top + ear);
+    SetSource(cr, 0xCFE2EF);
+    cairo_fill_preserve(cr);
+    SetSource(cr, 0x2F6FA8);
+    cairo_stroke(cr);
+
+    const uint32_t pictures[] = {0xF0A030, 0x4CAE4C, 0x1F77B4, 0xE0559A};
+    const double cardW = w * 0.36, cardH = h * 0.36, gapX = w * 0.09, gapY = h * 0.07;
+    for (int i = 0; i < 4; ++i) {
+        const double cx = left + gapX + (i % 2) * (cardW + gapX), cy = top + h * 0.14 + (i / 2) * (cardH + gapY);
+        cairo_arc(cr, cx + cardW / 2, cy + cardH * 0.36, cardW * 0.3, 0, 2 * M_PI);
+        SetSource(cr, pictures[i]);
+        cairo_fill(cr);
+        const double wordY = cy + cardH * 0.88, wordW = cardW * 0.9;
+        cairo_set_line_width(cr, std::max(1.5, size * 0.06));
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, cx + cardW * 0.05, wordY);
+        cairo_line_to(cr, cx + cardW * 0.05 + wordW * 0.3, wordY);
+        SetSource(cr, 0xD40000);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx + cardW * 0.05 + wordW * 0.48, wordY);
+        cairo_line_to(cr, cx + cardW * 0.05 + wordW, wordY);
+        SetSource(cr, 0x333333);
+        cairo_stroke(cr);
+    }
+}
+
 }  // namespace
 
 void MakeButtons(Studio& studio) {
@@ -139,6 +185,7 @@ void MakeButtons(Studio& studio) {
     };
     for (const auto& b : buttons) MakeButton(studio, b.Base, 70, 60, IconOf(studio, b.Icon));
     MakeButton(studio, "rrec", 70, 60, RecordDot);
+    MakeButton(studio, "karty", 70, 60, WorksheetSheet);
     MakeButton(studio, "up", 28, 28, IconOf(studio, "up-arrow"));
     MakeButton(studio, "down", 28, 28, IconOf(studio, "down-arrow"));
 
