@@ -3,7 +3,6 @@
 // the words the game needs, and the menu answers with the right notice where it has not.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -45,13 +44,6 @@ bool GameOpens(int tab, int phoneme, int position) {
         case 3: return words >= 3 && contrast >= 1;
         default: return words >= 5 && contrast >= 5;
     }
-}
-
-// Kept in <build>/screenshots/ for a person to look at.
-void Photograph(MenuRun& run, const std::string& name) {
-    const std::filesystem::path folder = testsupport::BuildDir() / "screenshots";
-    std::filesystem::create_directories(folder);
-    testsupport::WritePng(run.App().Screen(), folder / name);
 }
 
 plat::Form* GameForm(int tab) { return Games().ForTab(tab)->Form; }
@@ -101,7 +93,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
                         EXPECT_FALSE(opens) << cell;
                         EXPECT_EQ(notice->vL_Komunikat().Caption(), voicedAtTheEnd ? kVoicedAtTheEnd : kNotEnoughWords)
                             << cell;
-                        if (voicedAtTheEnd && tab == 2) Photograph(run, "notice-voiced-at-the-end-800x600.png");
+                        if (voicedAtTheEnd && tab == 2) run.Photograph("notice-voiced-at-the-end-800x600.png");
                         run.Click(notice->StopButton());
                         ++refused;
                         return true;

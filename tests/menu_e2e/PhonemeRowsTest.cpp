@@ -3,7 +3,6 @@
 // A screenshot of each row is kept in <build>/screenshots/ for a person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "MenuRun.h"
@@ -44,10 +43,8 @@ void ExpectRow(MenuRun& run, int row) {
 }
 
 void Photograph(MenuRun& run, int row, int width, int height) {
-    const std::filesystem::path folder = testsupport::BuildDir() / "screenshots";
-    std::filesystem::create_directories(folder);
-    testsupport::WritePng(run.App().Screen(), folder / ("menu-row-" + std::string(kRowNames[row]) + "-" +
-                                                        std::to_string(width) + "x" + std::to_string(height) + ".png"));
+    run.Photograph("menu-row-" + std::string(kRowNames[row]) + "-" + std::to_string(width) + "x" +
+                   std::to_string(height) + ".png");
 }
 
 class PhonemeRows : public ::testing::TestWithParam<plat::Size> {};

@@ -82,10 +82,7 @@ TEST_P(WorksheetButtonPlace, StandsInTheBottomRowCoversNothingAndLeavesWithTheRe
             EXPECT_FALSE(Overlap(other->BoundsRect(), button.BoundsRect()))
                 << "covers the control at " << other->Left() << "," << other->Top();
         }
-        const fs::path folder = testsupport::BuildDir() / "screenshots";
-        fs::create_directories(folder);
-        testsupport::WritePng(run.App().Screen(), folder / ("menu-worksheet-" + std::to_string(size.Width) + "x" +
-                                                            std::to_string(size.Height) + ".png"));
+        run.Photograph("menu-worksheet-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
         run.ClickStrip(size.Width < 1024 ? 397 : 515);  // the recordings tab
     });
     run.Do([&] {

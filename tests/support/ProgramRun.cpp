@@ -160,6 +160,12 @@ void ProgramRun::ClickPlayAgain() { app_.Click(Summary().Left() + 235 + 35, Summ
 
 void ProgramRun::ClickEnd() { app_.Click(Summary().Left() + 325 + 35, Summary().Top() + 340 + 30); }
 
+void ProgramRun::Photograph(const std::string& name) const {
+    const fs::path folder = BuildDir() / "screenshots";
+    fs::create_directories(folder);
+    WritePng(app_.Screen(), folder / name);
+}
+
 bool ProgramRun::ScreenShows(const plat::Bitmap& picture, int x, int y) const {
     if (picture.Empty()) return false;
     for (int py = 0; py < picture.Height(); ++py)

@@ -89,6 +89,8 @@ public:
     void ClickPlayAgain();
     void ClickEnd();
 
+    // Keeps the screen as <build>/screenshots/<name> (a PNG) for a person to look at.
+    void Photograph(const std::string& name) const;
     // True when the screen shows exactly the picture with its top-left corner at (x, y).
     bool ScreenShows(const plat::Bitmap& picture, int x, int y) const;
     // True when the screen's rectangle shows the picture's part of that size from (fromX, fromY).
