@@ -1,7 +1,5 @@
 #include "report/WorksheetChoice.h"
 
-#include <array>
-
 #include "menu/TFormMainSettings.h"
 #include "platform/TextCodec.h"
 #include "report/ReportText.h"
@@ -9,8 +7,6 @@
 namespace report {
 
 namespace {
-
-constexpr std::array<uint16_t, 3> kPositions = {POS_NAGLOS, POS_SRODGLOS, POS_WYGLOS};
 
 // Lower-case Polish letters and their capitals: the names are compared in capitals, so that
 // "ś", "Ś", "sz" and "SZ" all name a sound.
@@ -111,7 +107,7 @@ bool ParseSoundNames(const std::string& list, uint16_t& mask, std::string& error
 }
 
 bool ParsePositionNames(const std::string& list, uint16_t& mask, std::string& error) {
-    return ParseNames(list, kPositions, PositionName, "pozycja", mask, error);
+    return ParseNames(list, kMenuPositions, PositionName, "pozycja", mask, error);
 }
 
 std::vector<WorksheetSection> WorksheetSections(uint16_t phonemes, uint16_t positions,
@@ -119,7 +115,7 @@ std::vector<WorksheetSection> WorksheetSections(uint16_t phonemes, uint16_t posi
     std::vector<WorksheetSection> sections;
     for (uint16_t phoneme : MenuOrderPhonemes()) {
         if (!(phonemes & phoneme)) continue;
-        for (uint16_t position : kPositions) {
+        for (uint16_t position : kMenuPositions) {
             if (!(positions & position)) continue;
             WorksheetSection section{phoneme, position, {}};
             for (const WordSource& word : words)
@@ -136,7 +132,7 @@ std::string ChoiceTitle(uint16_t phonemes, uint16_t positions) {
     std::vector<std::string> sounds, places;
     for (uint16_t phoneme : MenuOrderPhonemes())
         if (phonemes & phoneme) sounds.push_back(PhonemeLetters(phoneme));
-    for (uint16_t position : kPositions)
+    for (uint16_t position : kMenuPositions)
         if (positions & position) places.push_back(PositionPlace(position));
     return std::string(sounds.size() == 1 ? "Głoska " : "Głoski ") + JoinedWithAnd(sounds) + " " +
            JoinedWithAnd(places) + " wyrazu";
