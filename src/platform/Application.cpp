@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/Form.h"
+#include "platform/InputDuringWaits.h"
 #include "platform/InputRouter.h"
 #include "platform/MessageBoxForm.h"
 #include "platform/SoundPlayer.h"
@@ -32,6 +33,7 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     windows_->ScreenStartsBlack();
     input_ = std::make_unique<InputRouter>(*this);
     sound_ = std::make_unique<SoundPlayer>(*this);
+    waitInput_ = std::make_unique<InputDuringWaits>();
     TimerQueue::RestartAll();
     backend_->SetTitle(title_);
 }
@@ -77,7 +79,7 @@ bool Application::DispatchOne(bool includeInput) {
     }
     if (includeInput) {
         InputEvent event;
-        if (backend_->PollEvent(event)) {
+        if (TakeInput(event)) {
             DispatchInput(event);
             return true;
         }
@@ -85,6 +87,15 @@ bool Application::DispatchOne(bool includeInput) {
     // As with window messages: paints before timer ticks, both after input.
     if (windows_->PaintPending()) return true;
     return TimerQueue::FireOneDue(GetClock().NowMs());
+}
+
+// What a wait kept comes first; then the backend's input, less the releases of presses dropped
+// during a wait.
+bool Application::TakeInput(InputEvent& event) {
+    if (waitInput_->TakeKept(event)) return true;
+    while (backend_->PollEvent(event))
+        if (!waitInput_->SwallowsRelease(event)) return true;
+    return false;
 }
 
 void Application::DispatchInput(const InputEvent& event) {
@@ -131,6 +142,7 @@ void Application::WaitOnClock(int64_t ms) {
 }
 
 bool Application::HasPendingWork() const {
+    if (waitInput_->HasKept()) return true;
     {
         std::lock_guard lock(postedMutex_);
         if (!posted_.empty()) return true;
@@ -214,8 +226,41 @@ int Application::MessageBox(Form* owner, const std::string& text, const std::str
 
 void Application::Sleep(int ms) {
     Present();
-    GetClock().Sleep(ms);
+    if (ms > 0) WaitAnswering(GetClock().NowMs() + ms, true);
 }
+
+void Application::WaitAnswering(int64_t targetMs, bool endOnStop, const std::function<bool()>& done) {
+    // A device that reports its end is asked often; a plain wait sleeps until input arrives.
+    constexpr int64_t kAskDoneEveryMs = 5;
+    Clock& clock = GetClock();
+    while (true) {
+        TakeInputWhileBusy();
+        if (terminated_ || (endOnStop && waitInput_->StopPending())) return;
+        if (done && done()) return;
+        const int64_t left = targetMs - clock.NowMs();
+        if (left <= 0) return;
+        backend_->WaitWhileBusy(static_cast<int>(done ? std::min(left, kAskDoneEveryMs) : left));
+    }
+}
+
+void Application::TakeInputWhileBusy() {
+    InputEvent event;
+    const auto isStopAt = [this](Point p) { return IsStopAt(p); };
+    while (backend_->PollEventWhileBusy(event)) {
+        if (waitInput_->Take(event, isStopAt) != InputDuringWaits::Verdict::Answer) continue;
+        if (event.Type == InputEvent::Kind::Quit) Terminate();
+        if (event.Type == InputEvent::Kind::Expose) PresentChanges(true);
+    }
+}
+
+bool Application::IsStopAt(Point screen) const {
+    Form* form = windows_->FormAt(screen.X, screen.Y);
+    return form && form->StopControlAt && form->StopControlAt(form->ScreenToClient(screen));
+}
+
+bool Application::WaitsCut() const { return terminated_ || waitInput_->StopPending(); }
+
+void Application::DropInputKeptFromWaits() { waitInput_->DropKept(); }
 
 void Application::Present() { PresentChanges(false); }
 

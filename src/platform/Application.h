@@ -22,6 +22,7 @@ class Form;
 class WindowManager;
 class InputRouter;
 class SoundPlayer;
+class InputDuringWaits;
 
 enum class MessageBoxIcon { Information, Warning, Error };
 
@@ -42,6 +43,7 @@ struct SoundRecord {
     int64_t StartMs = 0;   // clock time of the call
     int64_t LengthMs = 0;  // length of the sound
     int64_t EndMs = 0;     // when it ended: its natural end, or when replaced or stopped
+    bool Skipped = false;  // a waited sound left unsaid: a stop was pending
 };
 
 constexpr int idOk = 1;
@@ -97,8 +99,19 @@ public:
     // Tests: answer boxes at once with OK without showing them (the headless default).
     void SetMessageBoxAutoAnswer(bool value) { autoAnswerBoxes_ = value; }
 
-    // Presents the screen, then sleeps on the clock: what a handler drew so far is seen.
+    // Presents the screen, then waits on the clock: what a handler drew so far is seen. The wait
+    // answers the window meanwhile (see WaitAnswering) and ends at once when a stop is pending.
     void Sleep(int ms);
+    // A handler's wait until targetMs on the clock, or until done() says so. Input arriving
+    // meanwhile is answered at once: the desktop's requests are served, one stop is kept for the
+    // loop to handle after the handler, other presses are dropped. endOnStop: the wait ends as
+    // soon as a stop is pending (a pause; a word being said is let finish).
+    void WaitAnswering(int64_t targetMs, bool endOnStop, const std::function<bool()>& done = {});
+    // A stop was made during a wait, or the program is ending: the rest of the handler's waits
+    // are cut short.
+    bool WaitsCut() const;
+    // A new modal form: a stop kept from the waits before it no longer applies.
+    void DropInputKeptFromWaits();
     // Composes what changed on the visible forms into the screen and hands those parts to the
     // backend; does nothing when nothing changed.
     void Present();
@@ -135,6 +148,9 @@ public:
 private:
     friend class Form;
     bool DispatchOne(bool includeInput);
+    bool TakeInput(InputEvent& event);
+    void TakeInputWhileBusy();
+    bool IsStopAt(Point screen) const;
     void DispatchInput(const struct InputEvent& event);
     void WaitOnClock(int64_t ms);
     void Idle();
@@ -149,6 +165,7 @@ private:
     std::unique_ptr<WindowManager> windows_;
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<InputDuringWaits> waitInput_;
     std::string title_ = "Mowiaki";
     Form* mainForm_ = nullptr;
     bool terminated_ = false;

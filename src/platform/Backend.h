@@ -66,6 +66,12 @@ public:
     // Returns false when every message loop must end (the headless script is exhausted).
     virtual bool WaitForEvents(int timeoutMs, bool idleBusy) = 0;
 
+    // Input that has arrived while a handler waits (a word playing, a pause). The loop answers it
+    // at once instead of leaving it queued for later.
+    virtual bool PollEventWhileBusy(InputEvent& event) { return PollEvent(event); }
+    // A handler's wait: let up to timeoutMs pass on the clock, returning early when input arrives.
+    virtual void WaitWhileBusy(int timeoutMs) { GetClock().Sleep(timeoutMs); }
+
     // Shows the screen; only the changed rectangles (screen coordinates) differ from what the
     // last present showed.
     virtual void Present(const Bitmap& screen, const std::vector<Rect>& changed) = 0;

@@ -197,11 +197,17 @@ void Form::Close() {
     if (app_ && app_->MainForm() == this) app_->Terminate();
 }
 
+void Form::MarkStopControl(const Control& control) {
+    const Control* stop = &control;
+    StopControlAt = [stop](Point p) { return stop->Showing() && stop->BoundsRect().Contains(p.X, p.Y); };
+}
+
 int Form::ShowModal() {
     if (modal_ || !app_) return mrNone;
     Application& app = *app_;
     modalResult_ = mrNone;
     modal_ = true;
+    app.DropInputKeptFromWaits();
     app.Windows().PushModal(*this);
     Show();
     auto life = Life();

@@ -142,6 +142,11 @@ public:
     std::function<void()> OnActivate;
     std::function<void()> OnDeactivate;
     std::function<void()> OnResize;
+    // Whether a point of the client area lies on the form's stop control: a press there while a
+    // handler waits is kept for afterwards, where other presses are dropped.
+    std::function<bool(Point clientPoint)> StopControlAt;
+    // Makes a control of this form the one StopControlAt names, while it shows.
+    void MarkStopControl(const Control& control);
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     std::function<void(char32_t& key)> OnKeyPress;  // set key to 0 to consume it

@@ -1,10 +1,13 @@
 // The backend of the tests: a screen of a given size, the virtual clock, a queue of scripted
 // input, and an idle script that runs whenever the message loop has nothing else to do. When the
 // script has run out, WaitForEvents tells every loop to end, so a test can never hang.
+// Input can also be scripted on the clock: such an event arrives at its time, whatever the program
+// is doing then, as a child's click does; the backend notes when the loop took it.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/FakeRecorder.h"
@@ -21,6 +24,8 @@ public:
 
     bool PollEvent(InputEvent& event) override;
     bool WaitForEvents(int timeoutMs, bool idleBusy) override;
+    bool PollEventWhileBusy(InputEvent& event) override;
+    void WaitWhileBusy(int timeoutMs) override;
     void Present(const Bitmap& screen, const std::vector<Rect>& changed) override;
     void SetCursor(Cursor cursor) override { cursor_ = cursor; }
     void SetTitle(const std::string& utf8) override { title_ = utf8; }
@@ -35,7 +40,17 @@ public:
 
     // Scripted input, handled in order by the message loop.
     void PushEvent(const InputEvent& event) { events_.push_back(event); }
-    bool HasPendingEvents() const { return !events_.empty(); }
+    bool HasPendingEvents() const { return !events_.empty() || !timed_.empty(); }
+    // Input that arrives at a time of the clock, even while a handler waits. Untimed input stands
+    // for a user who acts once the program is ready: it is only taken when the loop is free.
+    void PushEventAt(int64_t arrivalMs, const InputEvent& event);
+    // Each timed event, with when it arrived and when the loop took it.
+    struct TimedEvent {
+        InputEvent Event;
+        int64_t ArrivalMs = 0;
+        int64_t TakenMs = -1;
+    };
+    const std::vector<TimedEvent>& TakenTimedEvents() const { return takenTimed_; }
     // Runs when the loop waits for input; returns false when it has nothing more to do.
     std::function<bool(bool idleBusy)> IdleScript;
     // Sees every presented screen: what a wait inside a handler shows (a flash, a zoom).
@@ -51,7 +66,12 @@ public:
 private:
     Size screen_;
     VirtualClock clock_;
+    bool TakeArrived(InputEvent& event);
+    void AdvanceTowardsArrival(int64_t limitMs);
+
     std::deque<InputEvent> events_;
+    std::deque<TimedEvent> timed_;  // in order of arrival
+    std::vector<TimedEvent> takenTimed_;
     Cursor cursor_ = Cursor::Default;
     std::string title_;
     int raiseCount_ = 0;

@@ -241,6 +241,12 @@ bool SdlBackend::WaitForEvents(int timeoutMs, bool idleBusy) {
     return true;
 }
 
+void SdlBackend::WaitWhileBusy(int timeoutMs) {
+    if (!impl_->queue.empty() || timeoutMs <= 0) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) impl_->Translate(e);
+}
+
 void SdlBackend::Wake() {
     SDL_Event e{};
     e.type = SDL_USEREVENT;

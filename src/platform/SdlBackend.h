@@ -30,6 +30,7 @@ public:
     Clock& GetClock() override;
     bool PollEvent(InputEvent& event) override;
     bool WaitForEvents(int timeoutMs, bool idleBusy) override;
+    void WaitWhileBusy(int timeoutMs) override;
     void Present(const Bitmap& screen, const std::vector<Rect>& changed) override;
     void Wake() override;
     void SetCursor(Cursor cursor) override;

@@ -16,6 +16,12 @@ bool SoundPlayer::Play(const std::string& path, bool wait) {
         if (logging) log_.push_back(record);
         return false;
     }
+    // A stop made meanwhile ends the action now: the words it still had to say are left unsaid.
+    if (wait && app_.WaitsCut()) {
+        record.Skipped = true;
+        if (logging) log_.push_back(record);
+        return true;
+    }
     EndCurrent(start);  // one voice: the new sound replaces the one playing
     record.Played = true;
     record.LengthMs = wave.DurationMs();
@@ -30,14 +36,12 @@ bool SoundPlayer::Play(const std::string& path, bool wait) {
     if (!wait) return true;
 
     app_.Present();
-    if (sounding) {
-        // A stuck device must not hold the program for longer than the sound lasts.
-        const int64_t limit = record.EndMs + 1000;
-        while (audio->Playing() && clock.NowMs() < limit) clock.Sleep(5);
-    } else {
-        const int64_t left = record.EndMs - clock.NowMs();
-        if (left > 0) clock.Sleep(static_cast<int>(left));
-    }
+    // The word being said is let finish, whatever comes meanwhile. A stuck device must not hold
+    // the program for longer than the sound lasts.
+    if (sounding)
+        app_.WaitAnswering(record.EndMs + 1000, false, [audio] { return !audio->Playing(); });
+    else
+        app_.WaitAnswering(record.EndMs, false);
     current_ = -1;
     return true;
 }

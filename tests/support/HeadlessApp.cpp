@@ -43,7 +43,19 @@ void HeadlessApp::RunScript() {
     while (!app_->Terminated()) app_->HandleMessage();
 }
 
-void HeadlessApp::Push(const InputEvent& event) { backend_->PushEvent(event); }
+void HeadlessApp::Push(const InputEvent& event) {
+    if (arrivalMs_ >= 0)
+        backend_->PushEventAt(arrivalMs_, event);
+    else
+        backend_->PushEvent(event);
+}
+
+void HeadlessApp::ArrivingAt(int64_t clockMs, const std::function<void()>& input) {
+    const int64_t outer = arrivalMs_;
+    arrivalMs_ = clockMs;
+    input();
+    arrivalMs_ = outer;
+}
 
 void HeadlessApp::MouseMove(int x, int y) {
     InputEvent e;

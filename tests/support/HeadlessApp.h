@@ -68,6 +68,11 @@ public:
     void Wheel(int delta, int x = -1, int y = -1);
     // Lets ms pass on the virtual clock, due timers firing in order.
     void Wait(int64_t ms);
+    // The input that `input` queues arrives at that time of the clock instead, whatever the
+    // program is doing then (a handler waiting on a word, say), as a child's clicks do.
+    void ArrivingAt(int64_t clockMs, const std::function<void()>& input);
+    // When the loop took each such input, against when it arrived.
+    const std::vector<plat::HeadlessBackend::TimedEvent>& TimedInput() const { return backend_->TakenTimedEvents(); }
     // The next `cycles` calls of a busy idle handler run without a script step between them.
     void IdleCycles(int cycles) { idleSkip_ += cycles; }
     // A user closing the desktop window.
@@ -94,6 +99,7 @@ private:
     size_t nextStep_ = 0;
     bool exhausted_ = false;
     int idleSkip_ = 0;
+    int64_t arrivalMs_ = -1;
     int mouseX_ = 0;
     int mouseY_ = 0;
 };

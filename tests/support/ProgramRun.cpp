@@ -214,4 +214,14 @@ std::vector<GameRecord> ProgramRun::Records() const {
     return records;
 }
 
+void ProgramRun::Meanwhile(int64_t fromMs, int64_t everyMs, int n, const std::function<void(int i)>& input) {
+    for (int i = 0; i < n; ++i) app_.ArrivingAt(fromMs + i * everyMs, [&] { input(i); });
+}
+
+int64_t ProgramRun::LongestInputDelayMs() const {
+    int64_t longest = 0;
+    for (const auto& taken : app_.TimedInput()) longest = std::max(longest, taken.TakenMs - taken.ArrivalMs);
+    return longest;
+}
+
 }  // namespace testsupport

@@ -85,6 +85,11 @@ public:
     void PressEsc() { app_.Key(0x1B); }
     // Lets ms pass (timers fall due meanwhile).
     void Wait(int64_t ms) { app_.Wait(ms); }
+    // A child pressing while the program is busy: what input(i) queues arrives at
+    // fromMs + i * everyMs on the clock (i = 0 .. n-1), whatever the program is doing then.
+    void Meanwhile(int64_t fromMs, int64_t everyMs, int n, const std::function<void(int i)>& input);
+    // The longest time such input waited before the loop took it.
+    int64_t LongestInputDelayMs() const;
     // The summary's buttons: play again (answer 1) and end (answer 2).
     void ClickPlayAgain();
     void ClickEnd();

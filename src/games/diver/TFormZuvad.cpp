@@ -53,6 +53,7 @@ TFormZuvad::TFormZuvad() try
     plat::Canvas& work = screenBuffer_.GetCanvas();
     stopButton_ = std::make_unique<CPrzyciskW>(*this, "stop", GetCanvas(), work, &background_.GetCanvas(),
                                                layout_.StopButton.X, layout_.StopButton.Y, &actStop);
+    MarkStopControl(*stopButton_);
     helpButton_ = std::make_unique<CPrzyciskW>(*this, "pomoc", GetCanvas(), work, &background_.GetCanvas(),
                                                layout_.HelpButton.X, layout_.HelpButton.Y, &actPomoc);
     BuildPipes();

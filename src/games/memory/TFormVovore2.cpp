@@ -30,6 +30,7 @@ TFormVovore2::TFormVovore2() try : session_(*this, [this] { A_NowaGra.Execute();
     helpButton_ = std::make_unique<CPrzyciskC>(*this, "pomoc", backBuffer_.GetCanvas(), help.X, help.Y, &A_Pomoc);
     const plat::Point stop = memory::StopButtonPlace(display);
     stopButton_ = std::make_unique<CPrzyciskC>(*this, "stop", backBuffer_.GetCanvas(), stop.X, stop.Y, &A_Stop);
+    MarkStopControl(stopButton_->GetImage());
     BindEvents();
 } catch (const CBlad&) {
     throw;

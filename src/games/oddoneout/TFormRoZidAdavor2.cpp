@@ -61,6 +61,7 @@ void TFormRoZidAdavor2::MakeButtons() {
         return std::make_unique<CPrzyciskW>(*this, name, GetCanvas(), work, clean, at.X, at.Y, &action);
     };
     stopButton_ = make("stop", oddoneout::StopButtonPlace(display), A_Stop);
+    MarkStopControl(*stopButton_);
     helpButton_ = make("pomoc", oddoneout::HelpButtonPlace(display), A_Pomoc);
     previousButton_ = make("pop", oddoneout::PreviousButtonPlace(display), A_Poprzedni);
     sayButton_ = make("powiedz", oddoneout::SayButtonPlace(display), A_Powiedz);

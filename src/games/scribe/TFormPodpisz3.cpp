@@ -43,6 +43,7 @@ TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute
                                             p.X, p.Y, &action);
     };
     stopButton_ = button("stop", scribe::Button::Stop, actStop);
+    MarkStopControl(*stopButton_);
     helpButton_ = button("pomoc", scribe::Button::Help, actPomoc);
     nextButton_ = button("nast", scribe::Button::Next, actNastepny);
     prevButton_ = button("pop", scribe::Button::Prev, actPoprzedni);
