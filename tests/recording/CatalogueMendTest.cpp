@@ -7,7 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "platform/WholeFile.h"
 #include "recording/CNagCatalogueFile.h"
 #include "recording/CNagData.h"
 #include "recording/ShortDate.h"
@@ -105,6 +108,26 @@ TEST(CatalogueMend, AFolderInItsPlaceIsNamedAndLeftAlone) {
     EXPECT_NE(f.catalogue.Error().find(f.file.string()), std::string::npos);
     EXPECT_TRUE(fs::is_directory(f.file));
     EXPECT_TRUE(f.catalogue.KeptAside().empty());
+}
+
+// The catalogue is flushed before its rename: a write that fails anywhere leaves the old one.
+TEST(CatalogueMend, AFailedWriteLeavesTheCatalogueAsItWas) {
+    CatalogueFolder f;
+    ASSERT_TRUE(f.catalogue.CreateIfMissing());
+    CNagCatalogueFile::Slots slots;
+    ASSERT_TRUE(f.catalogue.WriteSlot(0, Recorded(0, "Ala"), slots));
+    const std::string before = ReadText(f.file);
+    for (const auto& inject : std::vector<void (*)(plat::WriteFaults&)>{
+             [](plat::WriteFaults& w) { w.FailAfterBytes = 100; }, [](plat::WriteFaults& w) { w.DiskFull = true; },
+             [](plat::WriteFaults& w) { w.StopBeforeRename = true; }}) {
+        inject(plat::InjectedWriteFaults());
+        EXPECT_FALSE(f.catalogue.WriteSlot(1, Recorded(1, "Ola"), slots));
+        plat::InjectedWriteFaults() = {};
+        EXPECT_NE(f.catalogue.Error().find(f.file.string()), std::string::npos) << f.catalogue.Error();
+        EXPECT_EQ(ReadText(f.file), before);
+    }
+    plat::RemoveLeftoverTemporaries(f.folder);
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.folder), fs::directory_iterator()), 1);
 }
 
 // Two copies of the program, each a process of its own, record different slots at the same time;
