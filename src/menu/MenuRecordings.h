@@ -18,9 +18,11 @@ public:
     virtual std::string RowName(int row) = 0;
     // "Nagrane/" + file + ".wav" of the row's slot, or empty when it has no file.
     virtual std::string RowPath(int row) const = 0;
-    // Stores the row's name, file and today's date in the catalogue file; false when the slot
-    // has no section or the file cannot be written.
+    // Stores the row's name, file and today's date in the catalogue file (making the slot's
+    // section when it is missing); false when the file cannot be read or written.
     virtual bool PrepareRecording(int row) = 0;
+    // Why the last PrepareRecording failed, in Polish.
+    virtual std::string CatalogueError() const = 0;
     virtual void ShowRows() = 0;
     // Draws the tick boxes again as they are, after the form has painted its background.
     virtual void RedrawRows() = 0;

@@ -38,7 +38,8 @@ void TFormMain::A_Rec_RecExecute() {
     LockForSound();
     // A failure shows why and unlocks at once: the menu never pretends to record.
     if (!recordings_->PrepareRecording(row)) {
-        ShowRecorderError(kCatalogueNotWritten);
+        const std::string why = recordings_->CatalogueError();
+        ShowRecorderError(why.empty() ? kCatalogueNotWritten : why);
         MPStopExecute();
         return;
     }

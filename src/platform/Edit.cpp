@@ -29,6 +29,17 @@ std::string Slice(const std::string& s, int from, int to) {
     return s.substr(a, b - a);
 }
 
+// The text is always whole UTF-8 characters (SetText and typing make it so).
+size_t PreviousStart(const std::string& s, size_t pos) {
+    do --pos;
+    while (pos > 0 && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80);
+    return pos;
+}
+
+int CharWidth(TextRenderer& r, const Font& font, const std::string& s, size_t from, size_t to) {
+    return r.Extent(font, s.substr(from, to - from)).Width;
+}
+
 }  // namespace
 
 Edit::Edit(Form& owner) : Control(owner) { SetBounds(0, 0, 121, 21); }
@@ -98,12 +109,10 @@ void Edit::Paint(Canvas& canvas) {
 
     TextRenderer& r = TextRenderer::Instance();
     const int room = std::max(1, Width() - 2 * kPadding);
-    // Scrolls just enough to keep the caret in view.
-    scroll_ = std::min(scroll_, caret_);
-    while (scroll_ < caret_ && r.Extent(font_, Slice(text_, scroll_, caret_)).Width > room) ++scroll_;
+    KeepCaretInView(room);
     const int lineHeight = r.LineHeight(font_);
     const int y = (Height() - lineHeight) / 2;
-    r.Draw(canvas, kPadding, y, font_, Slice(text_, scroll_, Length()));
+    r.Draw(canvas, kPadding, y, font_, Slice(text_, scroll_, LastShown(room)));
     if (Focused()) {
         const int x = kPadding + r.Extent(font_, Slice(text_, scroll_, caret_)).Width;
         canvas.BrushColour = font_.Color;
@@ -114,17 +123,51 @@ void Edit::Paint(Canvas& canvas) {
     canvas.BrushPattern = pattern;
 }
 
+// Time and measuring stay in proportion to what is shown, however long the text: the scroll
+// position is found by stepping back from the caret one character at a time.
+void Edit::KeepCaretInView(int room) {
+    TextRenderer& r = TextRenderer::Instance();
+    scroll_ = std::min(scroll_, caret_);
+    size_t pos = ByteOffset(text_, caret_);
+    int first = caret_;
+    for (int width = 0; first > scroll_; --first) {
+        const size_t previous = PreviousStart(text_, pos);
+        width += CharWidth(r, font_, text_, previous, pos);
+        if (width > room) break;
+        pos = previous;
+    }
+    scroll_ = first;
+    // Kerning may make the run a little wider than its characters: the run's own width decides.
+    while (scroll_ < caret_ && r.Extent(font_, Slice(text_, scroll_, caret_)).Width > room) ++scroll_;
+}
+
+// One past the last character that shows (partly) from scroll_ on.
+int Edit::LastShown(int room) const {
+    TextRenderer& r = TextRenderer::Instance();
+    size_t pos = ByteOffset(text_, scroll_);
+    int last = scroll_;
+    for (int width = 0; pos < text_.size() && width <= room; ++last) {
+        const size_t start = pos;
+        DecodeUtf8(text_, pos);
+        width += CharWidth(r, font_, text_, start, pos);
+    }
+    return last;
+}
+
 void Edit::WndProc(Message& m) {
     if (m.Type == MessageType::LButtonDown && Enabled()) {
         SetFocus();
         // The caret goes to the character boundary nearest the click.
         TextRenderer& r = TextRenderer::Instance();
-        const int n = Length();
+        const int end = LastShown(std::max(1, Width() - 2 * kPadding));
+        const size_t from = ByteOffset(text_, scroll_);
+        size_t pos = from;
         int best = scroll_, bestDistance = 1 << 30;
-        for (int i = scroll_; i <= n; ++i) {
-            const int x = kPadding + r.Extent(font_, Slice(text_, scroll_, i)).Width;
+        for (int i = scroll_; i <= end; ++i) {
+            const int x = kPadding + r.Extent(font_, text_.substr(from, pos - from)).Width;
             const int d = std::abs(x - m.X);
             if (d < bestDistance) best = i, bestDistance = d;
+            if (pos < text_.size()) DecodeUtf8(text_, pos);
         }
         caret_ = best;
         Invalidate();

@@ -46,6 +46,8 @@ protected:
 private:
     int Length() const;
     void Changed();
+    void KeepCaretInView(int room);
+    int LastShown(int room) const;
 
     std::string text_;
     int maxLength_ = 0;

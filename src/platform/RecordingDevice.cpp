@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <string_view>
 
 #include "platform/Application.h"
+#include "platform/WaveConvert.h"
 #include "platform/WaveFile.h"
+#include "platform/WholeFile.h"
 
 namespace plat {
 
@@ -22,6 +25,40 @@ void Put16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
 
 size_t SamplesOfMs(int64_t ms) {
     return ms <= 0 ? 0 : static_cast<size_t>(ms * RecordingDevice::kSampleRate / 1000);
+}
+
+// A minute's recording is 2.6 MB; a file copied in from elsewhere may be longer, not endless.
+constexpr size_t kMaxFileBytes = 64u << 20;
+constexpr size_t kMaxSamples = static_cast<size_t>(RecordingDevice::kSampleRate) * 60 * 30;
+
+// The sound of a wave file in the recordings' format, or converted from another one.
+bool DecodeRecording(const std::string& bytes, std::vector<int16_t>& samples) {
+    WaveData wave;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (ParseWave(data, bytes.size(), wave) && wave.Channels == 1 && wave.BitsPerSample == 16 &&
+        wave.SampleRate == RecordingDevice::kSampleRate) {
+        samples.resize(std::min(wave.Samples.size() / 2, kMaxSamples));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(wave.Samples[2 * i] | (wave.Samples[2 * i + 1] << 8));
+        return true;
+    }
+    return ConvertToRecordingFormat(bytes, kMaxSamples, samples);
+}
+
+// Why the file at path cannot be played, or kRecorderOk with its sound.
+int ReadRecording(const std::string& path, std::vector<int16_t>& samples) {
+    std::string bytes;
+    switch (ReadWholeFile(path, kMaxFileBytes, bytes)) {
+        case ReadResult::Ok: return DecodeRecording(bytes, samples) ? kRecorderOk : kRecorderDamaged;
+        case ReadResult::Missing: return kRecorderCannotOpen;
+        case ReadResult::NotAFile: {
+            std::error_code ec;
+            return std::filesystem::is_directory(path, ec) ? kRecorderIsFolder : kRecorderNotAFile;
+        }
+        case ReadResult::TooLarge: return kRecorderDamaged;
+        case ReadResult::Failed: return kRecorderCannotOpen;
+    }
+    return kRecorderCannotOpen;
 }
 
 }  // namespace
@@ -53,6 +90,10 @@ std::string RecorderErrorText(int code) {
         case kRecorderCannotSave: return "Nie można zapisać pliku nagrania (brak folderu, brak miejsca na dysku lub brak uprawnień).";
         case kRecorderNotOpen: return "Żaden plik nagrania nie jest otwarty.";
         case kRecorderDeviceFailed: return "Urządzenie dźwiękowe nie dało się uruchomić.";
+        case kRecorderDamaged: return "Nagranie jest uszkodzone. Można nagrać je ponownie.";
+        case kRecorderIsFolder:
+            return "W miejscu pliku nagrania jest folder. Aby nagrać tę pozycję, trzeba go usunąć albo zmienić jego nazwę.";
+        case kRecorderNotAFile: return "W miejscu pliku nagrania jest plik specjalny, a nie nagranie. Można nagrać tę pozycję ponownie.";
         default: return "Unknown error code";
     }
 }
@@ -68,13 +109,12 @@ bool RecordingDevice::SetError(int code) {
 
 bool RecordingDevice::Open(const std::string& path) {
     Close();
-    WaveData wave;
-    if (!LoadWaveFile(path, wave)) return SetError(kRecorderCannotOpen);
-    if (wave.Channels != 1 || wave.BitsPerSample != 16 || wave.SampleRate != kSampleRate)
-        return SetError(kRecorderBadFormat);
-    std::vector<int16_t> samples(wave.Samples.size() / 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<int16_t>(wave.Samples[2 * i] | (wave.Samples[2 * i + 1] << 8));
+    std::vector<int16_t> samples;
+    const int reason = ReadRecording(path, samples);
+    // Nothing to record over (no file at all), or a folder that a recording cannot replace.
+    std::error_code ec;
+    const bool nothingThere = !std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (reason == kRecorderIsFolder || (reason == kRecorderCannotOpen && nothingThere)) return SetError(reason);
     {
         std::lock_guard lock(mutex_);
         sound_ = std::move(samples);
@@ -82,12 +122,14 @@ bool RecordingDevice::Open(const std::string& path) {
     }
     path_ = path;
     open_ = true;
+    unplayable_ = reason;
     return SetError(kRecorderOk);
 }
 
 bool RecordingDevice::Record(int64_t fromMs, int64_t toMs) {
     if (!open_) return SetError(kRecorderNotOpen);
     Stop();
+    unplayable_ = kRecorderOk;
     {
         std::lock_guard lock(mutex_);
         sound_.resize(std::min(sound_.size(), SamplesOfMs(fromMs)));
@@ -125,11 +167,10 @@ bool RecordingDevice::Save() {
         bytes.push_back(static_cast<uint8_t>(s & 0xFF));
         bytes.push_back(static_cast<uint8_t>((static_cast<uint16_t>(s) >> 8) & 0xFF));
     }
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    if (!out) return SetError(kRecorderCannotSave);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return SetError(out ? kRecorderOk : kRecorderCannotSave);
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!ReplaceFileWhole(path_, whole)) return SetError(kRecorderCannotSave);
+    unplayable_ = kRecorderOk;
+    return SetError(kRecorderOk);
 }
 
 void RecordingDevice::SeekToStart() {
@@ -139,6 +180,7 @@ void RecordingDevice::SeekToStart() {
 
 bool RecordingDevice::Play() {
     if (!open_) return SetError(kRecorderNotOpen);
+    if (unplayable_ != kRecorderOk) return SetError(unplayable_);
     {
         std::lock_guard lock(mutex_);
         if (capturing_) return SetError(kRecorderDeviceFailed);
@@ -158,6 +200,7 @@ void RecordingDevice::Close() {
     if (!open_) return;
     Stop();
     open_ = false;
+    unplayable_ = kRecorderOk;
     std::lock_guard lock(mutex_);
     sound_.clear();
     playPos_ = 0;

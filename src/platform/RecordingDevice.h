@@ -26,6 +26,9 @@ enum RecorderError : int {
     kRecorderCannotSave = 4,   // the file could not be written
     kRecorderNotOpen = 5,      // a command without an open file
     kRecorderDeviceFailed = 6, // the device refused to start
+    kRecorderDamaged = 7,      // the file holds no sound that can be read
+    kRecorderIsFolder = 8,     // a folder lies where the file should be
+    kRecorderNotAFile = 9,     // a pipe, a device or a socket lies there
 };
 
 // The text of a code (Polish, for the recorder's message box).
@@ -39,13 +42,16 @@ public:
     RecordingDevice(const RecordingDevice&) = delete;
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
-    // Reads the file's sound; the file stays the one that Save writes.
+    // Reads the file's sound; the file stays the one that Save writes. A file that holds no
+    // readable sound (damaged, empty, not a wave, a pipe or a device) still opens, to be recorded
+    // over; Play then reports why it cannot play. Only a folder there fails.
     virtual bool Open(const std::string& path);
     // Captures from fromMs to toMs (toMs 0: until stopped), replacing the sound from fromMs on.
     virtual bool Record(int64_t fromMs, int64_t toMs);
     // Ends capture or playback; no notification.
     void Stop();
-    // Writes the sound into the open file (the 46-byte header and the samples).
+    // Replaces the open file whole with the sound (the 46-byte header and the samples); on
+    // failure the file keeps what it held.
     virtual bool Save();
     void SeekToStart();
     bool Play();
@@ -83,6 +89,7 @@ private:
     std::string path_;
     int error_ = kRecorderOk;
     bool open_ = false;
+    int unplayable_ = kRecorderOk;  // why the open file's sound could not be read
 
     std::mutex mutex_;  // guards what the audio thread touches below
     std::vector<int16_t> sound_;

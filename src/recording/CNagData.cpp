@@ -33,10 +33,10 @@ plat::Font RowFont() {
 
 }  // namespace
 
-CNagData::CNagData(const std::filesystem::path& home) : folder_(home / kFolder), catalogue_(home / kCatalogue) {
+CNagData::CNagData(const std::filesystem::path& home)
+    : folder_(home / kFolder), catalogue_(home / kCatalogue), file_(folder_, catalogue_) {
     for (int i = 0; i < kSlots; ++i) records_[i] = NagRec{};
-    std::error_code ec;
-    if (!std::filesystem::exists(catalogue_, ec)) CreateCatalogueFile();
+    CreateCatalogueFile();
     for (int i = 0; i < kSlots; ++i) {
         records_[i].number = static_cast<int16_t>(i);
         records_[i].date = shortdate::kNoDate;
@@ -44,8 +44,6 @@ CNagData::CNagData(const std::filesystem::path& home) : folder_(home / kFolder),
 }
 
 CNagData::~CNagData() = default;
-
-std::string CNagData::SectionOf(int slot) { return "Nagranie" + std::to_string(slot); }
 
 std::string CNagData::DateTextOf(double date) { return date > shortdate::kNoDate ? shortdate::Format(date) : std::string(); }
 
@@ -61,25 +59,17 @@ bool CNagData::IsPlainFileName(const std::string& name) {
 std::string CNagData::CleanName(const std::string& typed) {
     std::string kept;
     size_t pos = 0;
-    while (pos < typed.size()) {
+    int count = 0;
+    while (pos < typed.size() && count < kMaxNameLength) {
         const char32_t c = plat::DecodeUtf8(typed, pos);
         if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;
         plat::AppendUtf8(kept, c);
+        ++count;
     }
     return plat::Cp1250ToUtf8(plat::Utf8ToCp1250(kept));
 }
 
-bool CNagData::CreateCatalogueFile() {
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    CIniText ini;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        ini.Write(SectionOf(slot), "Plik", "");
-        ini.Write(SectionOf(slot), "Nazwa", "");
-        ini.Write(SectionOf(slot), "Data", shortdate::Format(shortdate::kNoDate));
-    }
-    return ini.Save(catalogue_.string());
-}
+bool CNagData::CreateCatalogueFile() { return file_.CreateIfMissing(); }
 
 std::array<CNagData::NagRec, CNagData::kSlots>& CNagData::Records() const {
     if (!loaded_) {
@@ -89,17 +79,20 @@ std::array<CNagData::NagRec, CNagData::kSlots>& CNagData::Records() const {
     return records_;
 }
 
+// Every slot whose section can be read keeps it, wherever another section is missing.
 void CNagData::LoadCatalogue() const {
-    file_.Load(catalogue_.string());
+    CNagCatalogueFile::Slots slots;
+    file_.Read(slots);
+    TakeSlots(slots, -1);
+}
+
+void CNagData::TakeSlots(const CNagCatalogueFile::Slots& slots, int except) const {
     for (int slot = 0; slot < kSlots; ++slot) {
-        const std::string section = SectionOf(slot);
-        if (!file_.HasSection(section)) break;
+        if (slot == except) continue;
         NagRec& rec = records_[slot];
-        const std::string file = file_.Read(section, "Plik");
-        rec.file = IsPlainFileName(file) ? file : std::string();
-        rec.name = CleanName(file_.Read(section, "Nazwa"));
-        const double date = shortdate::Parse(file_.Read(section, "Data"));
-        if (date > shortdate::kNoDate) rec.date = date;
+        rec.file = slots[slot].file;
+        rec.name = slots[slot].name;
+        rec.date = slots[slot].date;
     }
 }
 
@@ -152,6 +145,7 @@ void CNagData::BuildRows() {
             row.nameField = std::make_unique<plat::Edit>(form);
             row.nameField->SetColor(plat::kWhite);
             row.nameField->SetFont(RowFont());
+            row.nameField->SetMaxLength(kMaxNameLength);
             row.nameField->SetBounds(labelX + kNumberWidth, y, kNameWidth, kNameHeight);
             row.nameField->OnClick = [this, r] { OnRowClick(r, false); };
             row.nameField->Hide();
@@ -208,19 +202,27 @@ std::string CNagData::RowPath(int row) const {
     return (folder_ / (file + ".wav")).string();
 }
 
+// Another copy of the program may have recorded other slots meanwhile: the file is read again
+// and only this slot changes; the other slots take what the file now holds.
 bool CNagData::PrepareRecording(int row) {
     if (row < 0 || row >= kRows) return false;
     const int slot = first_ + row;
-    const std::string section = SectionOf(slot);
     NagRec& rec = Records()[slot];
-    if (!file_.HasSection(section)) return false;
-    rec.file = "Nagranie" + std::to_string(rec.number);
-    rec.date = shortdate::Today();
-    file_.Write(section, "Nazwa", rec.name);
-    file_.Write(section, "Plik", rec.file);
-    file_.Write(section, "Data", shortdate::Format(rec.date));
+    CNagCatalogueFile::SSlot values;
+    values.name = rec.name;
+    values.file = "Nagranie" + std::to_string(rec.number);
+    values.date = shortdate::Today();
+    CNagCatalogueFile::Slots slots;
+    if (!file_.WriteSlot(slot, values, slots)) {
+        error_ = file_.Error();
+        return false;
+    }
+    error_.clear();
+    rec.file = values.file;
+    rec.date = values.date;
+    TakeSlots(slots, slot);
     if (rows_[row].dateText) rows_[row].dateText->SetCaption(DateTextOf(rec.date));
-    return file_.Save(catalogue_.string());
+    return true;
 }
 
 void CNagData::ShowRows() {

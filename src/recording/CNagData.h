@@ -11,7 +11,7 @@
 
 #include "menu/MenuRecordings.h"
 #include "platform/Action.h"
-#include "recording/IniText.h"
+#include "recording/CNagCatalogueFile.h"
 
 class CCheckBut;
 class TFormMain;
@@ -29,6 +29,8 @@ public:
     static constexpr int kRows = 8;
     static constexpr const char* kFolder = "Nagrane";
     static constexpr const char* kCatalogue = "Nagrane/record.xtr";
+    // The row's field shows about twenty characters; a longer name is cut on reading and typing.
+    static constexpr int kMaxNameLength = 64;
 
     struct NagRec {
         int16_t number = 0;
@@ -48,7 +50,7 @@ public:
     // control characters. Anything else counts as no file.
     static bool IsPlainFileName(const std::string& name);
     // A typed name as the catalogue stores it: control characters dropped, characters that
-    // Windows-1250 cannot hold as '?'.
+    // Windows-1250 cannot hold as '?', at most kMaxNameLength characters.
     static std::string CleanName(const std::string& typed);
 
     // Places the menu's headings, scroll buttons and bar; the rows are made on the menu when they
@@ -59,6 +61,7 @@ public:
     std::string RowName(int row) override;
     std::string RowPath(int row) const override;
     bool PrepareRecording(int row) override;
+    std::string CatalogueError() const override { return error_; }
     void ShowRows() override;
     void RedrawRows() override;
     void HideRows() override;
@@ -85,12 +88,12 @@ private:
         std::unique_ptr<plat::Action> rowAction;
     };
 
-    static std::string SectionOf(int slot);
     static std::string DateTextOf(double date);
     bool CreateCatalogueFile();
     // The slots, read from the file at the first call: only the recordings tab needs them.
     std::array<NagRec, kSlots>& Records() const;
     void LoadCatalogue() const;
+    void TakeSlots(const CNagCatalogueFile::Slots& slots, int except) const;
     void FillRows();
     void OnRowClick(int row, bool tickBox);
 
@@ -98,7 +101,8 @@ private:
     mutable bool loaded_ = false;
     mutable std::array<NagRec, kSlots> records_;
     std::array<SRow, kRows> rows_;
-    mutable CIniText file_;
+    mutable CNagCatalogueFile file_;
+    std::string error_;
     void BuildRows();
     static int RowsLeft();
     static int DateLeft();

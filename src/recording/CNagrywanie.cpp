@@ -1,10 +1,11 @@
 #include "recording/CNagrywanie.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/RecordingDevice.h"
+#include "platform/WholeFile.h"
 
 CNagrywanie::CNagrywanie(std::function<void()> onPlayDone, std::function<void()> onRecordDone)
     : onRecordDone_(std::move(onRecordDone)), onPlayDone_(std::move(onPlayDone)) {
@@ -17,11 +18,7 @@ CNagrywanie::~CNagrywanie() { Close(); }
 
 bool CNagrywanie::WriteEmptyWave(const std::string& path) {
     const std::vector<uint8_t> header = plat::RecordingWaveHeader(0);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return plat::ReplaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(header.data()), header.size()));
 }
 
 int CNagrywanie::ErrorCode() const {
@@ -29,12 +26,21 @@ int CNagrywanie::ErrorCode() const {
     return player_ ? player_->ErrorCode() : plat::kRecorderNoDevice;
 }
 
-std::string CNagrywanie::ErrorText() const { return plat::RecorderErrorText(ErrorCode()); }
+// Problems of one file name it, so the user knows which one to look at.
+std::string CNagrywanie::ErrorText() const {
+    const int code = ErrorCode();
+    std::string text = plat::RecorderErrorText(code);
+    const bool aboutTheFile = code == plat::kRecorderCannotOpen || code == plat::kRecorderCannotSave || code == plat::kRecorderDamaged ||
+                              code == plat::kRecorderIsFolder || code == plat::kRecorderNotAFile;
+    if (aboutTheFile && !path_.empty()) text += "\n\n" + path_;
+    return text;
+}
 
 bool CNagrywanie::Open(const std::string& path) {
     Close();
     saveFailed_ = false;
     ownError_ = 0;
+    path_ = path;
     if (!player_) {
         ownError_ = plat::kRecorderNoDevice;
         return false;
@@ -55,23 +61,11 @@ bool CNagrywanie::Record(int limitMs) {
     if (!open_) return false;
     if (recording_) return true;
     if (playing_) Stop();
-    // A new recording always starts from an empty file: never appended to an old one.
-    if (player_->LengthMs() > 0 && !Reset()) return false;
+    // A new recording starts from nothing and is never appended to the old one; the old take
+    // stays in its file, playable, until the new one is saved whole over it.
     if (!player_->Record(0, limitMs)) return false;
     recording_ = true;
     return true;
-}
-
-bool CNagrywanie::Reset() {
-    if (!open_) return false;
-    const std::string path = player_->FileName();
-    Close();
-    if (!WriteEmptyWave(path)) {
-        ownError_ = plat::kRecorderCannotSave;
-        return false;
-    }
-    open_ = player_->Open(path);
-    return open_;
 }
 
 void CNagrywanie::Play() {

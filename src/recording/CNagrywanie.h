@@ -22,7 +22,7 @@ public:
     CNagrywanie(const CNagrywanie&) = delete;
     CNagrywanie& operator=(const CNagrywanie&) = delete;
 
-    // Writes the empty 46-byte wave file; true only if all of it was written.
+    // Writes the empty 46-byte wave file whole; true only if all of it was written.
     static bool WriteEmptyWave(const std::string& path);
 
     bool Open(const std::string& path) override;
@@ -43,7 +43,6 @@ public:
     bool IsPlaying() const { return playing_; }
 
 private:
-    bool Reset();
     void Save();
     void OnNotify();
 
@@ -56,4 +55,5 @@ private:
     bool open_ = false;
     bool saveFailed_ = false;
     int ownError_ = 0;  // an error of the recorder itself (no device, the empty file unwritable)
+    std::string path_;  // the file last opened, named in the error texts about it
 };

@@ -1,11 +1,7 @@
 #include "recording/IniText.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "platform/TextCodec.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -45,37 +41,34 @@ CIniText CIniText::Parse(std::string_view bytes) {
         start = end + 1;
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
+            // A header without its bracket still names its section: the keys below it are kept.
             const size_t close = line.find(']');
-            if (close == std::string_view::npos) continue;
-            const std::string name = plat::Cp1250ToUtf8(Trim(line.substr(1, close - 1)));
+            if (close == std::string_view::npos) ++ini.mended_;
+            const std::string name = plat::Cp1250ToUtf8(Trim(line.substr(1, close == std::string_view::npos ? close : close - 1)));
             current = ini.Find(name);
-            if (!current) {
-                ini.sections_.push_back(SSection{name, {}});
-                current = &ini.sections_.back();
-            } else {
-                // A repeated section adds nothing: the first one counts.
-                current = nullptr;
-            }
+            // A repeated section adds the keys the first one lacks.
+            if (current) ++ini.mended_;
+            else current = ini.Add(name);
             continue;
         }
-        if (!current) continue;
         const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
+        if (!current || eq == std::string_view::npos) {
+            ++ini.mended_;
+            continue;
+        }
         const std::string key = plat::Cp1250ToUtf8(Trim(line.substr(0, eq)));
-        if (key.empty()) continue;
-        bool seen = false;
-        for (const SEntry& e : current->entries) seen = seen || SameName(e.key, key);
-        if (!seen) current->entries.push_back(SEntry{key, plat::Cp1250ToUtf8(Trim(line.substr(eq + 1)))});
+        bool seen = key.empty() || current->entries.size() >= kMaxKeys;
+        for (size_t i = 0; i < current->entries.size() && !seen; ++i) seen = SameName(current->entries[i].key, key);
+        if (seen) ++ini.mended_;
+        else current->entries.push_back(SEntry{key, plat::Cp1250ToUtf8(Trim(line.substr(eq + 1)))});
     }
     return ini;
 }
 
 bool CIniText::Load(const std::string& path) {
-    sections_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    *this = CIniText();
+    std::string bytes;
+    if (plat::ReadWholeFile(path, kMaxFileBytes, bytes) != plat::ReadResult::Ok) return false;
     *this = Parse(bytes);
     return true;
 }
@@ -99,39 +92,28 @@ std::string CIniText::Serialize() const {
     return out;
 }
 
-bool CIniText::Save(const std::string& path) const {
-    const std::string bytes = Serialize();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+bool CIniText::Save(const std::string& path) const { return plat::ReplaceFileWhole(path, Serialize()); }
+
+std::string CIniText::IndexName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower) c = Lower(c);
+    return lower;
 }
 
 CIniText::SSection* CIniText::Find(std::string_view section) {
-    for (SSection& s : sections_)
-        if (SameName(s.name, section)) return &s;
-    return nullptr;
+    const auto it = index_.find(IndexName(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const CIniText::SSection* CIniText::Find(std::string_view section) const {
-    for (const SSection& s : sections_)
-        if (SameName(s.name, section)) return &s;
-    return nullptr;
+    const auto it = index_.find(IndexName(section));
+    return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+CIniText::SSection* CIniText::Add(std::string name) {
+    index_.emplace(IndexName(name), sections_.size());
+    sections_.push_back(SSection{std::move(name), {}});
+    return &sections_.back();
 }
 
 bool CIniText::HasSection(std::string_view section) const { return Find(section) != nullptr; }
@@ -146,10 +128,7 @@ std::string CIniText::Read(std::string_view section, std::string_view key, const
 
 void CIniText::Write(std::string_view section, std::string_view key, std::string_view value) {
     SSection* s = Find(section);
-    if (!s) {
-        sections_.push_back(SSection{Flatten(section), {}});
-        s = &sections_.back();
-    }
+    if (!s) s = Add(Flatten(section));
     for (SEntry& e : s->entries)
         if (SameName(e.key, key)) {
             e.value = Flatten(value);

@@ -293,4 +293,29 @@ TEST(Edit, FocusedEditShowsACaretAndHidingDropsTheFocus) {
     EXPECT_EQ(f.form.ActiveControl(), nullptr);
 }
 
+// A field scrolled to its caret shows the same, however much text lies before what it shows; a
+// megabyte of it paints in about the time of a line.
+TEST(Edit, ALongTextShowsItsEndAsAShortOneDoes) {
+    EditFixture f;
+    plat::Edit shortEdit{f.form};
+    shortEdit.SetBounds(10, 100, 220, 26);
+    const std::string tail = "koniec źdźbła";
+    f.edit.SetText(std::string(1 << 20, 'a') + tail);
+    shortEdit.SetText(std::string(40, 'a') + tail);
+    f.app.Step([&] {
+        for (int y = 0; y < 26; ++y)
+            for (int x = 0; x < 220; ++x)
+                if (f.app.Pixel(10 + x, 10 + y) != f.app.Pixel(10 + x, 100 + y)) {
+                    ADD_FAILURE() << "differs at " << x << "," << y;
+                    return;
+                }
+        // A click at the right end puts the caret after the last character.
+        f.app.Click(10 + 218, 20);
+        f.app.Type("!");
+    });
+    f.app.Run(f.form);
+    EXPECT_EQ(f.edit.Text().size(), (1u << 20) + tail.size() + 1);
+    EXPECT_EQ(f.edit.Text().substr(f.edit.Text().size() - 2), "a!");
+}
+
 }  // namespace

@@ -21,9 +21,12 @@ TEST(IniText, ReadsSectionsAndKeysWithoutCaseThroughJunk) {
     EXPECT_TRUE(ini.HasSection("nagranie0"));
     EXPECT_EQ(ini.Read("NAGRANIE0", "plik"), "Nagranie0");
     EXPECT_EQ(ini.Read("Nagranie0", "NAZWA"), "Zoża");  // Windows-1250 in, UTF-8 out; the first key counts
-    EXPECT_EQ(ini.Read("Nagranie0", "Data", "none"), "none");  // the repeated section adds nothing
+    EXPECT_EQ(ini.Read("Nagranie0", "Data", "none"), "ignored");  // a repeated section adds what the first lacks
     EXPECT_EQ(ini.Read("Nagranie1", "Data"), "01.01.2000");
     EXPECT_FALSE(ini.HasSection("Nagranie2"));
+    // The junk line before any section, the line without '=', the long line, the repeated key,
+    // both repeated sections, the header without its bracket and the empty key.
+    EXPECT_EQ(ini.Mended(), 8);
     EXPECT_EQ(ini.Read("Nagranie2", "Plik", "d"), "d");
 }
 

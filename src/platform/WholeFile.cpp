@@ -1,0 +1,193 @@
+#include "platform/WholeFile.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+namespace plat {
+
+namespace {
+
+constexpr const char* kTempSuffix = ".tmp";
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now; false when the close reports an error (a late write failure on some systems).
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// ".<name>.<pid>.tmp" beside the target: hidden, one per writing process, so two copies of the
+// program never write into one temporary file.
+std::filesystem::path TempPathFor(const std::filesystem::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + kTempSuffix);
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& error) {
+    const WriteFaults& faults = InjectedWriteFaults();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        size_t chunk = bytes.size() - done;
+        if (faults.FailAfterBytes >= 0) {
+            const auto allowed = static_cast<size_t>(faults.FailAfterBytes);
+            if (done >= allowed) {
+                error = EIO;
+                return false;
+            }
+            chunk = std::min(chunk, allowed - done);
+        }
+        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Flush(int fd, int& error) {
+    if (InjectedWriteFaults().DiskFull) {
+        error = ENOSPC;
+        return false;
+    }
+    if (::fdatasync(fd) == 0) return true;
+    error = errno;
+    return false;
+}
+
+// The rename itself must reach the disk too, or a power cut could bring the old file back.
+void SyncFolder(const std::filesystem::path& folder) {
+    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid()) (void)::fsync(dir.Get());
+}
+
+bool Fail(int* error, int code) {
+    if (error) *error = code;
+    return false;
+}
+
+// The pid of a temporary file's name, or 0 when the name is not one of ours.
+pid_t TempOwner(const std::string& name) {
+    const size_t suffixLength = std::char_traits<char>::length(kTempSuffix);
+    if (name.size() < suffixLength + 4 || name[0] != '.') return 0;
+    const size_t suffix = name.size() - suffixLength;
+    if (name.compare(suffix, std::string::npos, kTempSuffix) != 0) return 0;
+    const size_t dot = name.rfind('.', suffix - 1);
+    if (dot == std::string::npos || dot + 1 >= suffix || suffix - dot > 11) return 0;
+    long pid = 0;
+    for (size_t i = dot + 1; i < suffix; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+}  // namespace
+
+WriteFaults& InjectedWriteFaults() {
+    static WriteFaults faults;
+    return faults;
+}
+
+ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string& out) {
+    out.clear();
+    struct stat st {};
+    // Looked at before opening: opening a device can already do something.
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;
+    // Non-blocking, and checked again once open: it may have been swapped for a pipe meanwhile.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid()) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    if (::fstat(fd.Get(), &st) != 0) return ReadResult::Failed;
+    if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return ReadResult::TooLarge;
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (true) {
+        if (done == out.size()) {
+            // The file may have grown since fstat; a little more is read, never past the limit.
+            if (out.size() >= maxBytes) {
+                char probe;
+                const ssize_t more = ::read(fd.Get(), &probe, 1);
+                if (more > 0) return ReadResult::TooLarge;
+                if (more < 0 && errno == EINTR) continue;
+                break;
+            }
+            out.resize(std::min(maxBytes, out.size() + 4096));
+        }
+        const ssize_t n = ::read(fd.Get(), out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.clear();
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    out.resize(done);
+    return ReadResult::Ok;
+}
+
+bool ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes, int* error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
+    const std::filesystem::path temp = TempPathFor(path);
+    // A file of that name can only be our own leftover; a link there is never followed.
+    ::unlink(temp.c_str());
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd.Valid()) return Fail(error, errno);
+    int failure = 0;
+    bool written = WriteAll(fd.Get(), bytes, failure) && Flush(fd.Get(), failure);
+    if (written && InjectedWriteFaults().StopBeforeRename) return Fail(error, EINTR);
+    if (written && !fd.Close()) {
+        written = false;
+        failure = errno;
+    }
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        return Fail(error, failure);
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) return;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec) return;
+        const pid_t owner = TempOwner(it->path().filename().string());
+        if (owner <= 0) continue;
+        // Our own process writes nothing between its writes; another live copy may be writing now.
+        const bool ownerGone = owner == ::getpid() || (::kill(owner, 0) != 0 && errno == ESRCH);
+        if (ownerGone && it->is_regular_file(ec) && !it->is_symlink(ec)) std::filesystem::remove(it->path(), ec);
+    }
+}
+
+}  // namespace plat
