@@ -129,7 +129,8 @@ TEST_P(DamagedCatalogue, ShowsWhatCanBeReadAndRecordsOrNamesTheCause) {
         EXPECT_EQ(written.Read("Nagranie1", "Plik"), "Nagranie1");
         EXPECT_EQ(written.Read("Nagranie1", "Nazwa"), "Zosia");
         for (const auto& [slot, name] : c.shown) {
-            if (slot != 1) EXPECT_EQ(written.Read("Nagranie" + std::to_string(slot), "Nazwa"), name);
+            if (slot == 1) continue;
+            EXPECT_EQ(written.Read("Nagranie" + std::to_string(slot), "Nazwa"), name);
         }
         EXPECT_EQ(fs::exists(nagrane / "record-uszkodzony.xtr"), c.keptAside);
     });
