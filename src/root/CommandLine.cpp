@@ -107,7 +107,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.Positions = OptionValue(args, i, "--positions");
             if (!line.Positions) fail("opcja --positions wymaga listy pozycji");
         } else if (a == "--child" || a.starts_with("--child=")) {
-            line.Child = OptionValue(args, i, "--child");
+            // "--child --kiosk" forgot the name: an option is not taken for one.
+            const bool optionNext = a == "--child" && hasNext && IsOption(args[i + 1]);
+            line.Child = optionNext ? std::nullopt : OptionValue(args, i, "--child");
             if (!line.Child) {
                 fail("opcja --child wymaga imienia dziecka");
             } else if (const std::string problem = ChildNameProblem(*line.Child); !problem.empty()) {

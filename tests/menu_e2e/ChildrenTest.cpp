@@ -153,6 +153,41 @@ TEST_F(Children, SwitchingChildrenSwitchesTheSettingsOnTheMenu) {
     EXPECT_EQ(run.Run(), 0);
 }
 
+TEST_F(Children, TheRecordingsTabShowsTheRecordingsOfTheChildOfTheSession) {
+    MenuRun run(1024, 768);
+    ChildProfiles profiles(run.ProgramDir());
+    const auto ala = profiles.Add("Ala", nullptr);
+    ASSERT_TRUE(ala);
+    WriteAll(ala->Folder / "Nagrane" / "record.xtr", "[Nagranie0]\r\nPlik=Nagranie0\r\nNazwa=Ala mowi\r\n");
+    run.SetArgs({"--child", "Ala"});
+    constexpr int kRecordingsTab = 5;
+    const auto firstName = [] { return MenuRun::Menu().Recordings()->RowName(0); };
+    run.Step([&] {
+        for (int y = 0; y < MenuRun::Menu().g_Menu->Height(); y += 5) {
+            if (MenuRun::Menu().TabAt(y) != kRecordingsTab) continue;
+            run.ClickStrip(y + 20);
+            break;
+        }
+    });
+    run.Step([&] {
+        ASSERT_EQ(MenuRun::Menu().CurrentTab(), kRecordingsTab);
+        EXPECT_EQ(firstName(), "Ala mowi");
+        run.Click(MenuRun::Menu().ChildButton());
+    });
+    run.Step([&] { AddChild(run, "Ola"); });
+    run.Step([&] {
+        EXPECT_EQ(firstName(), "");
+        run.Click(MenuRun::Menu().ChildButton());
+    });
+    run.Step([&] { PickChild(run, "Ala"); });
+    run.Step([&] {
+        EXPECT_EQ(firstName(), "Ala mowi");
+        run.Photograph("child-recordings-tab.png");
+    });
+    run.LeaveFromMenu();
+    EXPECT_EQ(run.Run(), 0);
+}
+
 TEST_F(Children, StartUpOpensWithTheChildOfTheLastRunAndItsSettings) {
     MenuRun run(800, 600);
     ChildProfiles profiles(run.ProgramDir());

@@ -78,6 +78,7 @@ TEST_F(ChildCommand, AnUnknownOrBadChildEndsWithAMessageAndWritesNothing) {
     EXPECT_FALSE(fs::exists(program / kChildrenFolder));  // a report never adds a child
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--child"},
                                                   {"--child", std::string(41, 'x')},
+                                                  {"--child", "--kiosk"},
                                                   {"--child=", "--csv", csv.string()}}) {
         const Answer bad = Ask(args);
         EXPECT_EQ(bad.Code, 2) << args.size();
