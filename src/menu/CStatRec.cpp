@@ -91,6 +91,15 @@ CStatRec::CStatRec(int32_t nrPliku, CUstGry* ustGry, std::filesystem::path folde
     if (!std::filesystem::is_regular_file(path_, ec)) throw CBlad(CBlad::kStatisticsFile);
 }
 
+bool CStatRec::UseFolder(const std::filesystem::path& folder) {
+    Timer.SetEnabled(false);
+    Liczona = false;
+    path_ = folder / ("prgst" + std::to_string(NrPliku) + ".stt");
+    CreateFileWithHeader();
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path_, ec);
+}
+
 void CStatRec::CreateFileWithHeader() {
     std::error_code ec;
     if (std::filesystem::exists(path_, ec) || ec) return;

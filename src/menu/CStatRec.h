@@ -50,6 +50,9 @@ public:
     int Rating() const;
 
     const std::filesystem::path& FilePath() const { return path_; }
+    // Another child's session: the records go to the statistics file in folder from now on, made
+    // with its header when missing; false when it cannot be made. A game being counted is dropped.
+    bool UseFolder(const std::filesystem::path& folder);
     // The record WriteRecord would append now (settings read from UstGry at this moment).
     Record EncodeRecord() const;
 

@@ -53,14 +53,9 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
         busy_ = false;
         vL_Nazwisko = MakeHeading(*this);
         vL_Data = MakeHeading(*this);
-        if (makeRecordings) {
-            auto life = Life();
-            MenuRecordings made = makeRecordings(*this, [this, life] {
-                if (!life.expired()) MPStopExecute();
-            });
-            recordings_ = std::move(made.recordings);
-            recorder_ = std::move(made.recorder);
-        }
+        makeRecordings_ = makeRecordings;
+        MakeRecordings();
+        CreateChildLine();
     } catch (const CBlad&) {
         throw;
     } catch (const std::exception&) {
@@ -89,6 +84,7 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
     // Esc leaves the program even while a name field of the recordings tab has the focus.
     KeyPreview = true;
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+    OnKeyDown = [this](int& key, plat::ShiftState shift) { FormKeyDown(key, shift); };
 }
 
 TFormMain::~TFormMain() {
@@ -247,7 +243,7 @@ void TFormMain::FormShow() {
 void TFormMain::FormKeyPress(char32_t& key) {
     if (key != 27) return;
     key = 0;
-    A_Stop.Execute();
+    if (!leaving_) A_Stop.Execute();
 }
 
 void TFormMain::g_MenuMouseDown(int y) {

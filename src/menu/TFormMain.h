@@ -1,12 +1,16 @@
 // The main menu: the program's full-screen main window. A vertical tab strip offers the four games
 // and the recordings tab; on a game tab the therapist sets the amount of tasks, the phonemes and
-// their positions for that game and starts it, or prints worksheets for them. The about button, the exit button and Esc lead to
-// the about form and, through the closing screen, out of the program.
+// their positions for that game and starts it, or prints worksheets for them. The line at the top
+// shows whose session it is and leads to the child form. The about button, the exit button and
+// Esc lead to the about form and, through the closing screen, out of the program (in the
+// child-proof mode only Shift+Ctrl+Esc does).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "gfx/CTransBitmap.h"
 #include "menu/MenuRecordings.h"
@@ -16,6 +20,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/MessageBoxForm.h"
 #include "platform/PaintBox.h"
 
 class CCheckBut;
@@ -49,6 +54,23 @@ public:
     // What the worksheet button runs for the shown tab's settings; without a writer the button
     // does nothing.
     void SetWorksheetWriter(WorksheetWriter writer) { worksheetWriter_ = std::move(writer); }
+
+    // Whose session it is: the name at the top of the menu (empty: no child chosen yet), and
+    // what its button runs (the composition root lets the therapist pick or add a child).
+    void ShowChild(const std::string& name);
+    void SetChildPicker(std::function<void()> pick) { childPicker_ = std::move(pick); }
+    // Runs after every change the therapist makes to a game's settings (they are saved then).
+    void SetSettingsChanged(std::function<void()> changed) { settingsChanged_ = std::move(changed); }
+    // The four records were replaced (another child): the shown tab is drawn from them again.
+    void SettingsReplaced();
+    // Another child's recordings: the catalogue and the recorder are made again with the maker.
+    void ReplaceRecordings();
+    // Child-proof mode: Esc and the exit button do nothing; Shift+Ctrl+Esc still leaves through
+    // the closing screen. Games end as always.
+    void SetKiosk(bool on) { kiosk_ = on; }
+    bool Kiosk() const { return kiosk_; }
+    plat::Label& ChildLabel() { return *childLabel_; }
+    plat::PushButton& ChildButton() { return *childButton_; }
 
     int CurrentTab() const { return currentTab_; }
     // True while a recording or a playback runs on the recordings tab; the tab strip then
@@ -108,6 +130,12 @@ private:
     void ApplyRecorderRule();
     void FormShow();
     void FormKeyPress(char32_t& key);
+    void FormKeyDown(int& key, plat::ShiftState shift);
+    void CreateChildLine();
+    void MakeRecordings();
+    void SettingsChanged();
+    // The closing screen, then the end of the program.
+    void LeaveProgram();
     void g_MenuMouseDown(int y);
 
     void ShowSettingsView();
@@ -167,6 +195,13 @@ private:
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;
     WorksheetWriter worksheetWriter_;
+    RecordingsMaker makeRecordings_;
+    std::unique_ptr<plat::Label> childLabel_;
+    std::unique_ptr<plat::PushButton> childButton_;
+    std::function<void()> childPicker_;
+    std::function<void()> settingsChanged_;
+    bool kiosk_ = false;
+    bool leaving_ = false;
     // The recordings view is on the screen: a repaint redraws it as it is instead of
     // unticking the rows (the platform repaints the menu often, for every typed character too).
     bool recordingsViewShown_ = false;

@@ -65,6 +65,9 @@ public:
     std::array<SCheck, 3> PositionChecks() const;
     std::array<SCheck, 3> RowChecks() const;
 
+    // Whose session it is: the child button, with the name right of it, in the top-left corner.
+    plat::Point ChildLine() const { return Place(small_ ? 16 : 24, small_ ? 12 : 16); }
+
     // The please-wait sprite pair, over black then over white.
     static constexpr const char* kPleaseWaitOverBlack = "Data/Intf/Spec/mKom_pc_B.xji";
     static constexpr const char* kPleaseWaitOverWhite = "Data/Intf/Spec/mKom_pc_W.xji";

@@ -51,6 +51,11 @@ void TFormMain::A_OprogramieExecute() {
 }
 
 void TFormMain::A_StopExecute() {
+    if (!kiosk_) LeaveProgram();
+}
+
+void TFormMain::LeaveProgram() {
+    leaving_ = true;
     if (TFormReklama* closing = Forms().Reklama) closing->ShowModal();
     Close();
 }

@@ -108,6 +108,7 @@ void TFormMain::LeaveRecordingsView() {
 void TFormMain::ChangeLevel(int16_t level) {
     SetLevel(CurrentSettings(), level);
     ShowSettings();
+    SettingsChanged();
 }
 
 void TFormMain::ChangePhoneme(int column) {
@@ -115,17 +116,20 @@ void TFormMain::ChangePhoneme(int column) {
     const uint16_t bit = kMenuRows[static_cast<size_t>(PhonemeRow(settings))][static_cast<size_t>(column)];
     const int notice = TogglePhoneme(settings, bit);
     ShowSettings();
+    SettingsChanged();
     if (notice != kNoticeNone) ShowNotice(notice);
 }
 
 void TFormMain::ChangeRow(int row) {
     ChooseRow(CurrentSettings(), row);
     ShowSettings();
+    SettingsChanged();
 }
 
 void TFormMain::ChangePosition(uint16_t bit) {
     const int notice = TogglePosition(CurrentSettings(), bit);
     ShowSettings();
+    SettingsChanged();
     if (notice != kNoticeNone) ShowNotice(notice);
 }
 

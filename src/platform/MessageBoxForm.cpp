@@ -37,6 +37,11 @@ void FillTriangle(Canvas& c, int x, int y, int size, Colour colour) {
 
 PushButton::PushButton(Form& owner, std::string caption) : Control(owner), caption_(std::move(caption)) {}
 
+void PushButton::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Invalidate();
+}
+
 void PushButton::WndProc(Message& m) {
     if (m.Type == MessageType::LButtonDown || m.Type == MessageType::LButtonDblClk) {
         pressed_ = true;

@@ -16,6 +16,9 @@ class PushButton : public Control {
 public:
     PushButton(Form& owner, std::string caption);
 
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
 protected:
     void Paint(Canvas& canvas) override;
 

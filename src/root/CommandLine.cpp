@@ -1,6 +1,7 @@
 #include "root/CommandLine.h"
 
 #include "app/TFormOProgramie.h"
+#include "menu/ChildProfiles.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -34,12 +35,18 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
            "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery; UTF-8,\n"
            "                        kolumny oddzielone tabulatorem)\n"
+           "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv\n"
+           "                        i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
+           "  --kiosk               tryb dziecka: pełny ekran, Esc i przycisk wyjścia w menu nic nie robią;\n"
+           "                        wyjście: Shift+Ctrl+Esc\n"
            "  --help, -h            ten opis\n"
            "  --version             wersja programu\n\n"
            "Pliki programu:\n"
            "  dane (obrazki, dźwięki)  " << (where.DataDir / "Data").string() << " i " << (where.DataDir / "resource.pak").string() << "\n"
            "  statystyki gier          " << (where.UserDir / kStatFileName).string() << "\n"
            "  nagrania głosu           " << (where.UserDir / "Nagrane").string() << "\n"
+           "  dzieci                   " << (where.UserDir / kChildrenFolder).string() << "/<imię>-<nr>/ (statystyki,\n"
+           "                           nagrania i ustawienia gier każdego dziecka)\n"
            "Dane leżą obok programu albo w <prefiks>/share/mowiaki. Statystyki i nagrania zostają obok\n"
            "programu, gdy leżą tam dane i folder jest zapisywalny; inaczej trafiają do\n"
            "$XDG_DATA_HOME/mowiaki (domyślnie ~/.local/share/mowiaki).\n"
@@ -99,6 +106,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--positions" || a.starts_with("--positions=")) {
             line.Positions = OptionValue(args, i, "--positions");
             if (!line.Positions) fail("opcja --positions wymaga listy pozycji");
+        } else if (a == "--child" || a.starts_with("--child=")) {
+            // "--child --kiosk" forgot the name: an option is not taken for one.
+            const bool optionNext = a == "--child" && hasNext && IsOption(args[i + 1]);
+            line.Child = optionNext ? std::nullopt : OptionValue(args, i, "--child");
+            if (!line.Child) {
+                fail("opcja --child wymaga imienia dziecka");
+            } else if (const std::string problem = ChildNameProblem(*line.Child); !problem.empty()) {
+                fail("opcja --child: " + problem);
+            } else {
+                line.GameArgs.push_back("--child");
+                line.GameArgs.push_back(*line.Child);
+            }
+        } else if (a == "--kiosk") {
+            line.Kiosk = true;
+            line.GameArgs.push_back(a);
         } else if (a == "--scale") {
             line.GameArgs.push_back(a);
         } else if (a == "--no-open") {
@@ -147,8 +169,15 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     if (!line.Report && line.CsvFile.empty() && !line.Worksheet) return std::nullopt;
 
     const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();
-    // The same file start-up writes: beside the program or in the user's XDG data folder.
-    const fs::path statFile = LocateFiles(programDir).UserDir / kStatFileName;
+    // The same file start-up writes: the child's, else the one beside the program or in the
+    // user's XDG data folder.
+    const ChildProfiles profiles(LocateFiles(programDir).UserDir);
+    const std::optional<ChildProfile> child = line.Child ? profiles.Find(*line.Child) : profiles.LastChild();
+    if (line.Child && !child) {
+        err << "mowiaki: nie ma dziecka o imieniu \"" << TidyChildName(*line.Child) << "\"\n";
+        return 1;
+    }
+    const fs::path statFile = SessionFilesDir(profiles.UserDir(), child) / kStatFileName;
     if (!line.CsvFile.empty()) {
         const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
         if (code != 0) return code;

@@ -1,6 +1,6 @@
 // The options the program answers on the command line without opening a window: help, version,
-// the word list, the progress report, the spreadsheet export and the printable worksheet. Everything else ("--window WxH", "z") goes on
-// to the game as before.
+// the word list, the progress report, the spreadsheet export and the printable worksheet. Everything
+// else ("--window WxH", "z", "--child NAME", "--kiosk") goes on to the game as before.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> Sounds;     // the names as typed; nullopt: the memory game's settings
     std::optional<std::string> Positions;
     std::filesystem::path CsvFile;     // empty: no export
+    std::optional<std::string> Child;  // --child: whose files; nullopt: the child of the last run
+    bool Kiosk = false;                // --kiosk: the child-proof mode
     std::vector<std::string> GameArgs;  // what the game itself reads
     std::string Error;                  // a usage error, one line
 };

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "root/ApplicationForms.h"
+#include "root/ChildSession.h"
 #include "root/FileLocations.h"
 #include "root/GameTable.h"
 #include "root/ProgramReset.h"
@@ -104,7 +105,7 @@ void GiveMenuItsWorksheets(plat::Application& app, const StartupOptions& options
     if (!Forms().Main) return;
     MenuWorksheetPlaces places;
     places.DataDir = where.DataDir;
-    places.StatFile = where.UserDir / kStatFileName;
+    places.StatFile = UserFilesDir() / kStatFileName;
     places.StartDir = startDir;
     places.Words = options.Words.empty() ? WordTable() : options.Words;
     places.Open = options.OpenPage;
@@ -113,16 +114,20 @@ void GiveMenuItsWorksheets(plat::Application& app, const StartupOptions& options
 }
 
 // Steps 15 to 18; whatever they throw goes to handler B.
-void RunApplication(plat::Application& app, const StartupOptions& options, const FileLocations& where,
-                    const fs::path& startDir) {
+void RunApplication(plat::Application& app, const std::vector<std::string>& args, const StartupOptions& options,
+                    const FileLocations& where, const fs::path& startDir) {
     const fs::path& userDir = where.UserDir;
     CreateSlowa(options.Words.empty() ? WordTable() : options.Words);
     Games().Set(GameTable());
     // A folder that cannot be made leaves the statistics file uncreatable, which CStatRec reports.
     std::string error;
     if (!MakeUserDir(userDir, &error)) std::fprintf(stderr, "mowiaki: cannot make the folder of your files: %s\n", error.c_str());
-    SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, userDir));
-    SetUserFilesDir(userDir);
+    const SessionArgs asked = ParseSessionArgs(args);
+    ChildSession session(userDir);
+    session.ChooseAtStart(asked.Child);
+    const fs::path filesDir = session.FilesDir();
+    SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, filesDir));
+    SetUserFilesDir(filesDir);
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)
         options.CreateForms();
@@ -131,6 +136,7 @@ void RunApplication(plat::Application& app, const StartupOptions& options, const
     plat::Form* mainWindow = KeptForm(firstForm);
     if (!mainWindow) throw std::logic_error("start-up created no main window");
     GiveMenuItsWorksheets(app, options, where, startDir);
+    if (Forms().Main) session.AttachTo(*Forms().Main, asked.Kiosk || session.Profiles().KioskAtStart());
     SetMainWindow(mainWindow);
     app.Run(*mainWindow);
 }
@@ -186,7 +192,7 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
     }
 
     try {
-        RunApplication(app, options, where, startDir);
+        RunApplication(app, args, options, where, startDir);
     } catch (...) {
         ShowFailure(std::current_exception());
     }

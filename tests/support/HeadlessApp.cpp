@@ -133,6 +133,17 @@ void HeadlessApp::Key(int vk) {
     KeyUp(vk);
 }
 
+void HeadlessApp::KeyWith(int vk, plat::ShiftState shift) {
+    InputEvent e;
+    e.Type = InputEvent::Kind::KeyDown;
+    e.Key = vk;
+    e.Shift = shift;
+    Push(e);
+    if (vk == plat::VK_ESCAPE) Char(27);
+    e.Type = InputEvent::Kind::KeyUp;
+    Push(e);
+}
+
 void HeadlessApp::Char(char32_t c) {
     InputEvent e;
     e.Type = InputEvent::Kind::Char;

@@ -62,6 +62,8 @@ public:
     // Key down, its character when it has one (Esc, Enter, Backspace, Tab, space, digits,
     // letters in lower case), key up.
     void Key(int vk);
+    // The same with modifiers held (plat::ssShift, ssCtrl, ssAlt), as Shift+Ctrl+Esc.
+    void KeyWith(int vk, plat::ShiftState shift);
     void Char(char32_t c);
     // One character event per code point of the text.
     void Type(const std::string& utf8);

@@ -87,7 +87,7 @@ int ProgramRun::Run() {
         pumping_ = true;
         app_.Step([this] { Pump(); });
     }
-    return RunMowiaki({}, app_.App(), options_);
+    return RunMowiaki(args_, app_.App(), options_);
 }
 
 void ProgramRun::Pump() {
@@ -194,8 +194,10 @@ std::unique_ptr<plat::Bitmap> ProgramRun::JpegPicture(const std::string& path) {
     return picture;
 }
 
-std::vector<GameRecord> ProgramRun::Records() const {
-    std::ifstream in(programDir_ / "prgst3.stt", std::ios::binary);
+std::vector<GameRecord> ProgramRun::Records() const { return RecordsIn(programDir_ / "prgst3.stt"); }
+
+std::vector<GameRecord> ProgramRun::RecordsIn(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<GameRecord> records;
     for (size_t at = 20; at + 44 <= bytes.size(); at += 44) {

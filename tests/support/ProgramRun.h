@@ -68,6 +68,8 @@ public:
     // The pages the program asked the desktop to open (the menu's worksheets); no browser is
     // started in a test.
     const std::vector<std::string>& OpenedPages() const { return openedPages_; }
+    // The command line the program starts with (without the program's name), before Run.
+    void SetArgs(std::vector<std::string> args) { args_ = std::move(args); }
     // Runs the program with the script; its exit code.
     int Run();
 
@@ -105,6 +107,8 @@ public:
     static std::unique_ptr<plat::Bitmap> JpegPicture(const std::string& path);
     // The records of the statistics file, in order.
     std::vector<GameRecord> Records() const;
+    // The same of any statistics file (a child's).
+    static std::vector<GameRecord> RecordsIn(const std::filesystem::path& file);
 
 private:
     void Pump();
@@ -120,6 +124,7 @@ private:
     std::filesystem::path programDir_;
     StartupOptions options_;
     std::vector<std::string> openedPages_;
+    std::vector<std::string> args_;
 };
 
 }  // namespace testsupport

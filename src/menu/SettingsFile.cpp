@@ -1,0 +1,79 @@
+#include "menu/SettingsFile.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "menu/AtomicFile.h"
+#include "menu/CUstGry.h"
+#include "menu/TFormMainSettings.h"
+
+namespace {
+
+constexpr int32_t kGameIds[] = {CUstGry::kRuvaro, CUstGry::kVovore2, CUstGry::kRoZidAdavor2, CUstGry::kZuvad};
+
+std::optional<int> Number(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    int value = 0;
+    const std::string& text = it->second;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// Only what the menu itself could have set: a level of 1 to 3, at least one position, phonemes of
+// one row (a phoneme of another row is moved to the same button of the row).
+void ApplyOne(CUstGry& settings, const std::map<std::string, std::string>& values) {
+    const std::string prefix = settings.Nazwa + ".";
+    if (auto level = Number(values, prefix + "poziom"); level && *level >= CUstGry::kMalo && *level <= CUstGry::kDuzo)
+        settings.Poziom = static_cast<int16_t>(*level);
+    if (auto positions = Number(values, prefix + "pozycje"); positions && (*positions & POS_ALL) != 0 && (*positions & ~POS_ALL) == 0)
+        settings.Pozycja = static_cast<uint16_t>(*positions);
+    auto phonemes = Number(values, prefix + "gloski");
+    if (!phonemes || (*phonemes & GL_ALL) == 0 || (*phonemes & ~GL_ALL) != 0) return;
+    const CUstGry before = settings;
+    settings.Gloski = static_cast<uint16_t>(*phonemes);
+    const auto row = Number(values, prefix + "szereg");
+    ChooseRow(settings, row && *row >= 0 && *row < static_cast<int>(kMenuRows.size()) ? *row : PhonemeRow(settings));
+    if ((settings.Gloski & GL_ALL) == 0) settings.Gloski = before.Gloski;
+}
+
+}  // namespace
+
+std::string GameSettingsText() {
+    std::ostringstream out;
+    out << "# Mowiaki: ustawienia gier dziecka\n";
+    for (int32_t id : kGameIds) {
+        const CUstGry& s = UstGry(id);
+        out << s.Nazwa << ".poziom=" << s.Poziom << "\n"
+            << s.Nazwa << ".pozycje=" << s.Pozycja << "\n"
+            << s.Nazwa << ".gloski=" << s.Gloski << "\n"
+            << s.Nazwa << ".szereg=" << PhonemeRow(s) << "\n";
+    }
+    return out.str();
+}
+
+void ApplyGameSettingsText(const std::string& text) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t eq = line.find('=');
+        if (eq != std::string::npos && line.front() != '#') values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    ApplyDefaults();
+    for (int32_t id : kGameIds) ApplyOne(UstGry(id), values);
+}
+
+void LoadGameSettings(const std::filesystem::path& file) {
+    std::string text;
+    if (!ReadSmallFile(file, text)) text.clear();
+    ApplyGameSettingsText(text);
+}
+
+bool SaveGameSettings(const std::filesystem::path& file, std::string* error) {
+    return WriteFileAtomically(file, GameSettingsText(), error);
+}

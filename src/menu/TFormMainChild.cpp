@@ -1,0 +1,74 @@
+// The main menu's part in the children's sessions: the line that shows whose session it is, the
+// settings saved after each change, another child's recordings, and the child-proof mode's keys.
+#include "app/Program.h"
+#include "menu/TFormMain.h"
+#include "platform/Keys.h"
+
+namespace {
+
+plat::Font ChildFont(bool small) {
+    plat::Font font;
+    font.Name = "Arial Black";
+    font.Height = small ? 15 : 18;
+    return font;
+}
+
+}  // namespace
+
+void TFormMain::CreateChildLine() {
+    const plat::Point place = layout_.ChildLine();
+    childLabel_ = std::make_unique<plat::Label>(*this);
+    childLabel_->SetTransparent(true);
+    childLabel_->SetFont(ChildFont(layout_.SmallSet()));
+    childButton_ = std::make_unique<plat::PushButton>(*this, "Dodaj dziecko");
+    childButton_->SetBounds(place.X, place.Y, 130, 28);
+    childButton_->OnClick = [this] {
+        if (childPicker_ && !busy_) childPicker_();
+    };
+    ShowChild({});
+}
+
+void TFormMain::ShowChild(const std::string& name) {
+    const plat::Point place = layout_.ChildLine();
+    childButton_->SetCaption(name.empty() ? "Dodaj dziecko" : "Zmień dziecko");
+    childLabel_->SetCaption(name.empty() ? "Kto ćwiczy? Dodaj dziecko, aby zapisywać jego wyniki osobno."
+                                         : "Ćwiczy: " + name);
+    childLabel_->SetBounds(place.X + childButton_->Width() + 12, place.Y + (28 - childLabel_->Height()) / 2,
+                           childLabel_->Width(), childLabel_->Height());
+    Invalidate();
+}
+
+void TFormMain::SettingsChanged() {
+    if (settingsChanged_) settingsChanged_();
+}
+
+void TFormMain::SettingsReplaced() { Invalidate(); }
+
+void TFormMain::MakeRecordings() {
+    if (!makeRecordings_) return;
+    auto life = Life();
+    MenuRecordings made = makeRecordings_(*this, [this, life] {
+        if (!life.expired()) MPStopExecute();
+    });
+    recordings_ = std::move(made.recordings);
+    recorder_ = std::move(made.recorder);
+}
+
+void TFormMain::ReplaceRecordings() {
+    if (busy_) MPStopExecute();
+    // The recorder goes first: its end must not reach a catalogue that is gone.
+    recorder_.reset();
+    if (recordings_ && recordingsViewShown_) recordings_->HideRows();
+    recordings_.reset();
+    MakeRecordings();
+    // The recordings tab shows the new catalogue's rows at its next paint.
+    recordingsViewShown_ = false;
+    Invalidate();
+}
+
+void TFormMain::FormKeyDown(int& key, plat::ShiftState shift) {
+    constexpr plat::ShiftState kBoth = plat::ssShift | plat::ssCtrl;
+    if (key != plat::VK_ESCAPE || (shift & kBoth) != kBoth || leaving_) return;
+    key = 0;
+    LeaveProgram();
+}

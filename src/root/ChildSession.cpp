@@ -1,0 +1,88 @@
+#include "root/ChildSession.h"
+
+#include <cstdio>
+
+#include "menu/CStatRec.h"
+#include "menu/CUstGry.h"
+#include "menu/SettingsFile.h"
+#include "menu/TFormDziecko.h"
+#include "menu/TFormMain.h"
+#include "platform/Application.h"
+#include "root/FileLocations.h"
+
+namespace fs = std::filesystem;
+
+SessionArgs ParseSessionArgs(const std::vector<std::string>& args) {
+    SessionArgs session;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--kiosk") {
+            session.Kiosk = true;
+        } else if (a == "--child" && i + 1 < args.size()) {
+            session.Child = args[++i];
+        } else if (a.starts_with("--child=")) {
+            session.Child = a.substr(8);
+        }
+    }
+    return session;
+}
+
+ChildSession::ChildSession(fs::path userDir) : profiles_(std::move(userDir)) {}
+
+void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
+    if (name) {
+        if (auto known = profiles_.Find(*name)) {
+            Begin(std::move(known));
+            return;
+        }
+        if (auto added = AddChildAsking(profiles_, *name)) {
+            Begin(std::move(added));
+            return;
+        }
+    }
+    Begin(profiles_.LastChild());
+}
+
+void ChildSession::Begin(std::optional<ChildProfile> child) {
+    child_ = std::move(child);
+    if (!child_) return;  // the starting settings, as before there were children
+    LoadGameSettings(child_->Folder / kChildSettingsFile);
+    if (!profiles_.SetLastChild(*child_))
+        std::fprintf(stderr, "mowiaki: cannot remember the child of this run in %s\n", profiles_.UserDir().c_str());
+}
+
+void ChildSession::AttachTo(TFormMain& menu, bool kiosk) {
+    menu.ShowChild(child_ ? child_->Name : std::string());
+    menu.SetChildPicker([this, &menu] { PickFromMenu(menu); });
+    menu.SetSettingsChanged([this] { SaveSettings(); });
+    menu.SetKiosk(kiosk);
+}
+
+void ChildSession::PickFromMenu(TFormMain& menu) {
+    std::optional<ChildProfile> chosen;
+    {
+        TFormDziecko form(profiles_, child_);
+        chosen = form.Choose();
+    }
+    if (chosen) SwitchTo(*chosen, menu);
+    menu.Invalidate();
+}
+
+void ChildSession::SwitchTo(const ChildProfile& child, TFormMain& menu) {
+    if (child_ && child_->Folder == child.Folder) return;
+    Begin(child);
+    if (CStatRec* stats = StatRec(); stats && !stats->UseFolder(child.Folder))
+        plat::App().MessageBox(nullptr, "Nie udało się utworzyć pliku statystyk w folderze dziecka:\n" + child.Folder.string(),
+                               "Mowiaki", plat::MessageBoxIcon::Warning);
+    SetUserFilesDir(child.Folder);
+    menu.ReplaceRecordings();
+    menu.ShowChild(child.Name);
+    menu.SettingsReplaced();
+}
+
+void ChildSession::SaveSettings() {
+    if (!child_) return;
+    std::string error;
+    if (!SaveGameSettings(child_->Folder / kChildSettingsFile, &error))
+        std::fprintf(stderr, "mowiaki: cannot save the settings: %s\n", error.c_str());
+}
