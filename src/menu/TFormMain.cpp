@@ -60,6 +60,7 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
             });
             recordings_ = std::move(made.recordings);
             recorder_ = std::move(made.recorder);
+            if (made.openOwnVoice) CreateOwnVoiceButton(std::move(made.openOwnVoice));
         }
     } catch (const CBlad&) {
         throw;

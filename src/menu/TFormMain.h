@@ -78,6 +78,8 @@ public:
     CPrzyciskP& RecordButton() { return *recordButton_; }
     CPrzyciskP& PlayButton() { return *playButton_; }
     CPrzyciskP& RecStopButton() { return *recStopButton_; }
+    // Opens the "Mój głos" form from the recordings tab; null when the run has none.
+    plat::Label* OwnVoiceButton() { return ownVoiceButton_.get(); }
     CPrzyciskP& UpButton() { return *upButton_; }
     CPrzyciskP& DownButton() { return *downButton_; }
     CScrollBar& RecordingsBar() { return *recordingsBar_; }
@@ -127,6 +129,8 @@ private:
     void MPStopExecute();
     // Locks the menu while a sound runs: only the stop button and Esc stay usable.
     void LockForSound();
+    void CreateOwnVoiceButton(std::function<void()> open);
+    void ShowOwnVoiceButton(bool shown);
     void ShowRecorderError(const std::string& text);
     void DropFocus();
     void WheelScroll(bool up);
@@ -166,6 +170,8 @@ private:
     bool busy_ = false;
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;
+    std::unique_ptr<plat::Label> ownVoiceButton_;
+    std::function<void()> openOwnVoice_;
     WorksheetWriter worksheetWriter_;
     // The recordings view is on the screen: a repaint redraws it as it is instead of
     // unticking the rows (the platform repaints the menu often, for every typed character too).

@@ -22,6 +22,8 @@ struct CommandLine {
     std::optional<std::string> Sounds;     // the names as typed; nullopt: the memory game's settings
     std::optional<std::string> Positions;
     std::filesystem::path CsvFile;     // empty: no export
+    std::filesystem::path ImportVoiceDir;  // empty: no import of own word recordings
+    std::filesystem::path ExportVoiceDir;
     std::vector<std::string> GameArgs;  // what the game itself reads
     std::string Error;                  // a usage error, one line
 };

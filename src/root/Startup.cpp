@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "app/ResourceReport.h"
+#include "content/OwnVoice.h"
 #include "gfx/CBlad.h"
 #include "gfx/CTransFont.h"
 #include "menu/CStatRec.h"
@@ -123,6 +124,7 @@ void RunApplication(plat::Application& app, const StartupOptions& options, const
     if (!MakeUserDir(userDir, &error)) std::fprintf(stderr, "mowiaki: cannot make the folder of your files: %s\n", error.c_str());
     SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, userDir));
     SetUserFilesDir(userDir);
+    SetOwnVoiceDir(userDir / kOwnVoiceFolder);
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)
         options.CreateForms();
@@ -143,6 +145,7 @@ void RestoreDirectory(const fs::path& dir) {
 // Step 19, and what the end of the process does to the objects that live until then.
 void Shutdown(const fs::path& startDir) {
     SetUserFilesDir({});
+    SetOwnVoiceDir({});
     DestroyStatRec();
     DestroySlowa();
     DestroySplashScreen();

@@ -333,7 +333,7 @@ TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     std::ostringstream expected;
     report::WriteWordList(expected);
     EXPECT_EQ(words.Out, expected.str());
-    EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\nsamochod\tsamochód\tS\tnagłos\t"));
+    EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\tgłos\nsamochod\tsamochód\tS\tnagłos\t"));
     // The worksheet needs no display either.
     const ChildResult sheet = RunProgram({"--worksheet", (dir / "karty.html").string(), "--sounds=c", "--no-open"}, dir.Path());
     EXPECT_EQ(sheet.Code, 0) << sheet.Err;
