@@ -79,7 +79,7 @@ public:
     CPrzyciskP& PlayButton() { return *playButton_; }
     CPrzyciskP& RecStopButton() { return *recStopButton_; }
     // Opens the "Mój głos" form from the recordings tab; null when the run has none.
-    plat::Label* OwnVoiceButton() { return ownVoiceButton_.get(); }
+    plat::PaintBox* OwnVoiceButton() { return ownVoiceButton_.get(); }
     CPrzyciskP& UpButton() { return *upButton_; }
     CPrzyciskP& DownButton() { return *downButton_; }
     CScrollBar& RecordingsBar() { return *recordingsBar_; }
@@ -170,7 +170,7 @@ private:
     bool busy_ = false;
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;
-    std::unique_ptr<plat::Label> ownVoiceButton_;
+    std::unique_ptr<plat::PaintBox> ownVoiceButton_;
     std::function<void()> openOwnVoice_;
     WorksheetWriter worksheetWriter_;
     // The recordings view is on the screen: a repaint redraws it as it is instead of

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Keys.h"
 #include "platform/Label.h"
+#include "platform/PaintBox.h"
 #include "platform/WaveFile.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/TFormMojGlos.h"
