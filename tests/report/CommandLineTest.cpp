@@ -107,6 +107,9 @@ TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) 
         {{"--sounds", "S"}, "opcja --sounds działa tylko z --worksheet"},
         {{"--report", "--positions=nagłos"}, "opcja --positions działa tylko z --worksheet"},
         {{"--version", "--nope"}, "nieznana opcja \"--nope\""},
+        {{"--import-voice"}, "opcja --import-voice wymaga folderu"},
+        {{"--import-voice", "--words"}, "opcja --import-voice wymaga folderu"},
+        {{"--export-voice="}, "opcja --export-voice wymaga folderu"},
     };
     for (const auto& c : cases) {
         const Answer a = Ask(c.args);

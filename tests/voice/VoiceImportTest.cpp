@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "content/OwnVoice.h"
+#include "platform/RecordingDevice.h"
 #include "platform/WaveFile.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/WordVoice.h"

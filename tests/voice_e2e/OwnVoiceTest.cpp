@@ -54,7 +54,7 @@ void OpenOwnVoiceForm(ProgramRun& run) {
     });
 }
 
-std::vector<std::string> Played(const ProgramRun& run, size_t from) {
+std::vector<std::string> Played(ProgramRun& run, size_t from) {
     std::vector<std::string> paths;
     const auto& log = run.App().App().SoundLog();
     for (size_t i = from; i < log.size(); ++i) paths.push_back(log[i].Path);
