@@ -50,8 +50,8 @@ AudioReadResult ReadAudioFile(const std::string& path, int rate, double maxSecon
     SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) return AudioReadResult::NotAudio;
     if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000) return AudioReadResult::NotAudio;
-    // A stream whose length is unknown (some MP3s) reports a huge or zero frame count; the read
-    // below then stops at the limit instead.
+    // The header's length is checked first; a stream that tells none (0 frames) is held to the
+    // limit while it is read.
     const sf_count_t maxFrames = static_cast<sf_count_t>(maxSeconds * info.samplerate);
     if (info.frames > maxFrames) return AudioReadResult::TooLong;
     // Float reading scales every integer format to -1..1.
