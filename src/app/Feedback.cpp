@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/OwnVoice.h"
 #include "gfx/Jpeg.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
@@ -49,7 +50,7 @@ bool PlayFeedback(int kind, bool wait) {
 }
 
 bool PlayWordFile(const std::string& name, bool wait) {
-    const std::string path = "Data/Smd/" + name + ".pw";
+    const std::string path = WordSoundPath(name);
     if (!FileExists(path)) return false;
     return Play(path, wait);
 }

@@ -19,7 +19,8 @@ inline constexpr int kFeedbackPraiseToo = 3;
 // unknown kind.
 bool PlayFeedback(int kind, bool wait);
 
-// Plays "Data/Smd/<name>.pw"; false when the file does not exist. No pause after it.
+// Plays the word's own recording, or else "Data/Smd/<name>.pw"; false when there is no file. No
+// pause after it.
 bool PlayWordFile(const std::string& name, bool wait);
 
 // "2 min 5 s" for 125; hours are not split off.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "content/OwnVoice.h"
 #include "content/WordPictures.h"
 #include "gfx/Jpeg.h"
 #include "platform/Bitmap.h"
@@ -259,14 +260,16 @@ void CSlowa::LoadSmallPicture(SPaczka& entry, int width, int height) {
 
 // --- sounds ---
 
-void CSlowa::PlayWord(const SPaczka& entry) { PlayWave(entry.soundFile, true); }
+// The therapist's own recording, when there is one, speaks for the built-in soundFile.
+void CSlowa::PlayWord(const SPaczka& entry) { PlayWave(WordSoundPath(entry.name), true); }
 
-void CSlowa::PlayWordAsync(const SPaczka& entry) { PlayWave(entry.soundFile, false); }
+void CSlowa::PlayWordAsync(const SPaczka& entry) { PlayWave(WordSoundPath(entry.name), false); }
 
 void CSlowa::PlayWordIfPresent(const SPaczka& entry, bool wait) {
+    const std::string path = WordSoundPath(entry.name);
     std::error_code ec;
-    if (!std::filesystem::exists(entry.soundFile, ec)) return;
-    PlayWave(entry.soundFile, wait);
+    if (!std::filesystem::exists(path, ec)) return;
+    PlayWave(path, wait);
 }
 
 // --- files ---

@@ -52,6 +52,8 @@ public:
 struct MenuRecordings {
     std::unique_ptr<IRecordingsPanel> recordings;
     std::unique_ptr<IRecorder> recorder;
+    // Shows the form of the therapist's own voice for the model words, modally; empty: none.
+    std::function<void()> openOwnVoice;
 };
 
 // Builds the catalogue with its panel on the menu, then the recorder, which calls done when a

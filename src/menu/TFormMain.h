@@ -100,6 +100,8 @@ public:
     CPrzyciskP& RecordButton() { return *recordButton_; }
     CPrzyciskP& PlayButton() { return *playButton_; }
     CPrzyciskP& RecStopButton() { return *recStopButton_; }
+    // Opens the "Mój głos" form from the recordings tab; null when the run has none.
+    plat::PaintBox* OwnVoiceButton() { return ownVoiceButton_.get(); }
     CPrzyciskP& UpButton() { return *upButton_; }
     CPrzyciskP& DownButton() { return *downButton_; }
     CScrollBar& RecordingsBar() { return *recordingsBar_; }
@@ -155,6 +157,8 @@ private:
     void MPStopExecute();
     // Locks the menu while a sound runs: only the stop button and Esc stay usable.
     void LockForSound();
+    void CreateOwnVoiceButton(std::function<void()> open);
+    void ShowOwnVoiceButton(bool shown);
     void ShowRecorderError(const std::string& text);
     void DropFocus();
     void WheelScroll(bool up);
@@ -194,6 +198,8 @@ private:
     bool busy_ = false;
     std::unique_ptr<IRecordingsPanel> recordings_;
     std::unique_ptr<IRecorder> recorder_;
+    std::unique_ptr<plat::PaintBox> ownVoiceButton_;
+    std::function<void()> openOwnVoice_;
     WorksheetWriter worksheetWriter_;
     RecordingsMaker makeRecordings_;
     std::unique_ptr<plat::Label> childLabel_;

@@ -52,6 +52,8 @@ void TFormMain::MakeRecordings() {
     });
     recordings_ = std::move(made.recordings);
     recorder_ = std::move(made.recorder);
+    // The own voice belongs to the user, not to a child: its button is made once.
+    if (made.openOwnVoice && !openOwnVoice_) CreateOwnVoiceButton(std::move(made.openOwnVoice));
 }
 
 void TFormMain::ReplaceRecordings() {

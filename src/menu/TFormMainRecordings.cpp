@@ -91,6 +91,7 @@ void TFormMain::MPStopExecute() {
     recStopButton_->Hide();
     recordButton_->Show();
     playButton_->Show();
+    ShowOwnVoiceButton(currentTab_ == 5);
     for (CPrzyciskP* b : {aboutButton_.get(), exitButton_.get(), upButton_.get(), downButton_.get()}) b->SetReady(true);
     if (saveFailed) ShowRecorderError(recorder_->ErrorText());
 }
@@ -99,6 +100,7 @@ void TFormMain::LockForSound() {
     recordButton_->Hide();
     playButton_->Hide();
     recStopButton_->Show();
+    ShowOwnVoiceButton(false);
     for (CPrzyciskP* b : {aboutButton_.get(), exitButton_.get(), upButton_.get(), downButton_.get()}) b->SetReady(false);
     busy_ = true;
 }

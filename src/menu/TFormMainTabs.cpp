@@ -85,6 +85,7 @@ void TFormMain::ShowRecordingsView() {
     recStopButton_->Hide();
     recordButton_->Show();
     playButton_->Show();
+    ShowOwnVoiceButton(true);
     SetActiveControl(nullptr);
     startButton_->Hide();
     worksheetButton_->Hide();
@@ -101,6 +102,7 @@ void TFormMain::LeaveRecordingsView() {
     recordButton_->Hide();
     playButton_->Hide();
     recStopButton_->Hide();
+    ShowOwnVoiceButton(false);
     startButton_->Show();
     worksheetButton_->Show();
 }

@@ -39,6 +39,7 @@ protected:
     void StopCapture() override;
     bool StartPlayback() override;
     void StopPlayback() override;
+    void Refresh() override { CatchUp(); }
 
 private:
     // Feeds what the clock let pass since the last feed.

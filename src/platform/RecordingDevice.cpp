@@ -219,6 +219,13 @@ int64_t RecordingDevice::LengthMs() {
     return static_cast<int64_t>(sound_.size()) * 1000 / kSampleRate;
 }
 
+std::vector<int16_t> RecordingDevice::SamplesFrom(size_t first) {
+    Refresh();
+    std::lock_guard lock(mutex_);
+    if (first >= sound_.size()) return {};
+    return std::vector<int16_t>(sound_.begin() + static_cast<std::ptrdiff_t>(first), sound_.end());
+}
+
 void RecordingDevice::AcceptCaptured(const int16_t* samples, size_t count) {
     bool ended = false;
     {

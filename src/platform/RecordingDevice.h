@@ -59,6 +59,8 @@ public:
 
     RecorderMode Mode();
     int64_t LengthMs();
+    // The samples of the sound from index first on, so that a running capture can be watched.
+    std::vector<int16_t> SamplesFrom(size_t first);
     int ErrorCode() const { return error_; }
     const std::string& FileName() const { return path_; }
 
@@ -73,6 +75,8 @@ protected:
     virtual void StopCapture() = 0;
     virtual bool StartPlayback() = 0;
     virtual void StopPlayback() = 0;
+    // Brings the sound up to date before it is read while capturing (a device fed on demand).
+    virtual void Refresh() {}
 
     // From any thread: samples captured; what goes past the limit is dropped and ends capture.
     void AcceptCaptured(const int16_t* samples, size_t count);

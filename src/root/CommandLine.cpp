@@ -2,11 +2,13 @@
 
 #include "app/TFormOProgramie.h"
 #include "menu/ChildProfiles.h"
+#include "content/OwnVoice.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "report/ProgressReport.h"
 #include "report/Worksheet.h"
+#include "recording/OwnVoiceStore.h"
 #include "report/WordList.h"
 #include "root/FileLocations.h"
 #include "root/WorksheetCommand.h"
@@ -33,8 +35,11 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --positions LISTA     z --worksheet: pozycje po przecinku: nagłos, śródgłos, wygłos\n"
            "  --no-open             z --report lub --worksheet: zapisuje stronę, ale jej nie otwiera\n"
            "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
-           "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery; UTF-8,\n"
-           "                        kolumny oddzielone tabulatorem)\n"
+           "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery, głos:\n"
+           "                        własny lub synteza; UTF-8, kolumny oddzielone tabulatorem)\n"
+           "  --import-voice FOLDER wczytuje własne nagrania słów: pliki <klucz>.wav, .flac, .ogg lub .mp3\n"
+           "                        (klucz jak w --words); przycina je do słowa i wyrównuje głośność\n"
+           "  --export-voice FOLDER zapisuje własne nagrania słów do folderu jako <klucz>.wav\n"
            "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv\n"
            "                        i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
            "  --kiosk               tryb dziecka: pełny ekran, Esc i przycisk wyjścia w menu nic nie robią;\n"
@@ -47,6 +52,7 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  nagrania głosu           " << (where.UserDir / "Nagrane").string() << "\n"
            "  dzieci                   " << (where.UserDir / kChildrenFolder).string() << "/<imię>-<nr>/ (statystyki,\n"
            "                           nagrania i ustawienia gier każdego dziecka)\n"
+           "  własne nagrania słów     " << (where.UserDir / kOwnVoiceFolder).string() << "\n"
            "Dane leżą obok programu albo w <prefiks>/share/mowiaki. Statystyki i nagrania zostają obok\n"
            "programu, gdy leżą tam dane i folder jest zapisywalny; inaczej trafiają do\n"
            "$XDG_DATA_HOME/mowiaki (domyślnie ~/.local/share/mowiaki).\n"
@@ -68,6 +74,26 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, siz
 // "--report", "-h": what the command line treats as an option rather than a value. A file whose
 // name starts with a dash is given as "./-name" or with "--csv=".
 bool IsOption(const std::string& arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+// The word list and the own recordings of the words: all three read or fill the user's folder of
+// own recordings.
+int RunVoiceCommand(const CommandLine& line, const fs::path& userDir, std::ostream& out, std::ostream& err) {
+    SetOwnVoiceDir(userDir / kOwnVoiceFolder);
+    int code = 0;
+    if (!line.ImportVoiceDir.empty()) {
+        std::string error;
+        if (!MakeUserDir(userDir, &error)) err << "mowiaki: " << error << "\n";
+        code = ImportOwnVoices(line.ImportVoiceDir, WordTable(), out, err);
+    }
+    if (code == 0 && !line.ExportVoiceDir.empty()) code = ExportOwnVoices(line.ExportVoiceDir, WordTable(), out, err);
+    if (code == 0 && line.Words) {
+        report::WriteWordList(out, WordTable(), [](const std::string& key) { return HasOwnVoice(key); });
+        out.flush();
+        if (!out) code = 1;
+    }
+    SetOwnVoiceDir({});
+    return code;
+}
 
 }  // namespace
 
@@ -130,6 +156,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (a == "--csv" && hasNext && !IsOption(args[i + 1])) line.CsvFile = args[++i];
             if (a != "--csv") line.CsvFile = a.substr(6);
             if (line.CsvFile.empty()) fail("opcja --csv wymaga nazwy pliku");
+        } else if (a == "--import-voice" || a.starts_with("--import-voice=")) {
+            const auto dir = OptionValue(args, i, "--import-voice");
+            if (!dir || (a == "--import-voice" && IsOption(*dir))) fail("opcja --import-voice wymaga folderu");
+            if (dir) line.ImportVoiceDir = *dir;
+        } else if (a == "--export-voice" || a.starts_with("--export-voice=")) {
+            const auto dir = OptionValue(args, i, "--export-voice");
+            if (!dir || (a == "--export-voice" && IsOption(*dir))) fail("opcja --export-voice wymaga folderu");
+            if (dir) line.ExportVoiceDir = *dir;
         } else if (a == "--window") {
             if (!hasNext) fail("opcja --window wymaga wartości");
             line.GameArgs.push_back(a);
@@ -161,11 +195,8 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
         out << TFormOProgramie::kVersion << "\n";
         return 0;
     }
-    if (line.Words) {
-        report::WriteWordList(out);
-        out.flush();
-        return out ? 0 : 1;
-    }
+    if (line.Words || !line.ImportVoiceDir.empty() || !line.ExportVoiceDir.empty())
+        return RunVoiceCommand(line, LocateFiles(programDir).UserDir, out, err);
     if (!line.Report && line.CsvFile.empty() && !line.Worksheet) return std::nullopt;
 
     const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();

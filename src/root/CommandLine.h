@@ -24,6 +24,8 @@ struct CommandLine {
     std::filesystem::path CsvFile;     // empty: no export
     std::optional<std::string> Child;  // --child: whose files; nullopt: the child of the last run
     bool Kiosk = false;                // --kiosk: the child-proof mode
+    std::filesystem::path ImportVoiceDir;  // empty: no import of own word recordings
+    std::filesystem::path ExportVoiceDir;
     std::vector<std::string> GameArgs;  // what the game itself reads
     std::string Error;                  // a usage error, one line
 };

@@ -5,6 +5,7 @@
 #include "menu/TFormMain.h"
 #include "recording/CNagData.h"
 #include "recording/CNagrywanie.h"
+#include "recording/TFormMojGlos.h"
 #include "root/FileLocations.h"
 
 MenuRecordings MakeRecordings(TFormMain& menu, std::function<void()> done) {
@@ -12,5 +13,9 @@ MenuRecordings MakeRecordings(TFormMain& menu, std::function<void()> done) {
     recordings->BuildPanel(menu, menu.GetCanvas());
     // One handler for both ends: the menu's stop.
     auto recorder = std::make_unique<CNagrywanie>(done, done);
-    return MenuRecordings{std::move(recordings), std::move(recorder)};
+    const auto openOwnVoice = [] {
+        TFormMojGlos form(WordTable());
+        form.ShowModal();
+    };
+    return MenuRecordings{std::move(recordings), std::move(recorder), openOwnVoice};
 }

@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "app/ResourceReport.h"
+#include "content/OwnVoice.h"
 #include "gfx/CBlad.h"
 #include "gfx/CTransFont.h"
 #include "menu/CStatRec.h"
@@ -128,6 +129,7 @@ void RunApplication(plat::Application& app, const std::vector<std::string>& args
     const fs::path filesDir = session.FilesDir();
     SetStatRec(std::make_unique<CStatRec>(kStatisticsFile, nullptr, filesDir));
     SetUserFilesDir(filesDir);
+    SetOwnVoiceDir(userDir / kOwnVoiceFolder);
     const size_t firstForm = KeptFormCount();
     if (options.CreateForms)
         options.CreateForms();
@@ -149,6 +151,7 @@ void RestoreDirectory(const fs::path& dir) {
 // Step 19, and what the end of the process does to the objects that live until then.
 void Shutdown(const fs::path& startDir) {
     SetUserFilesDir({});
+    SetOwnVoiceDir({});
     DestroyStatRec();
     DestroySlowa();
     DestroySplashScreen();

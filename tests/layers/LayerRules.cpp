@@ -57,7 +57,11 @@ bool ParseInclude(const std::string& line, Include& include) {
     return true;
 }
 
-bool IsSdlHeader(const std::string& target) { return target.rfind("SDL", 0) == 0 || target.find("/SDL") != std::string::npos; }
+// SDL and the sound-file libraries are seen by the platform layer alone.
+bool IsSdlHeader(const std::string& target) {
+    return target.rfind("SDL", 0) == 0 || target.find("/SDL") != std::string::npos || target == "sndfile.h" ||
+           target == "samplerate.h";
+}
 
 void CheckInclude(const SourceFile& file, int lineNumber, const Include& include, std::vector<std::string>& out) {
     const std::string where = file.path + ":" + std::to_string(lineNumber) + ": ";

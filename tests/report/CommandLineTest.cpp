@@ -107,6 +107,9 @@ TEST(CommandLine, AUsageErrorIsOneLineAndTheHelpHintOnStandardErrorWithCodeTwo) 
         {{"--sounds", "S"}, "opcja --sounds działa tylko z --worksheet"},
         {{"--report", "--positions=nagłos"}, "opcja --positions działa tylko z --worksheet"},
         {{"--version", "--nope"}, "nieznana opcja \"--nope\""},
+        {{"--import-voice"}, "opcja --import-voice wymaga folderu"},
+        {{"--import-voice", "--words"}, "opcja --import-voice wymaga folderu"},
+        {{"--export-voice="}, "opcja --export-voice wymaga folderu"},
     };
     for (const auto& c : cases) {
         const Answer a = Ask(c.args);
@@ -333,7 +336,7 @@ TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     std::ostringstream expected;
     report::WriteWordList(expected);
     EXPECT_EQ(words.Out, expected.str());
-    EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\nsamochod\tsamochód\tS\tnagłos\t"));
+    EXPECT_TRUE(words.Out.starts_with("klucz\tsłowo\tgłoska\tpozycja\tlitery\tgłos\nsamochod\tsamochód\tS\tnagłos\t"));
     // The worksheet needs no display either.
     const ChildResult sheet = RunProgram({"--worksheet", (dir / "karty.html").string(), "--sounds=c", "--no-open"}, dir.Path());
     EXPECT_EQ(sheet.Code, 0) << sheet.Err;

@@ -16,15 +16,16 @@ TEST(WordList, OneTabSeparatedLinePerWordAndPosition) {
         {"dzdzownica", "dżdżownica", POS_NAGLOS | POS_SRODGLOS | GL_DZZ, "_dż,_dż,o,w,n,i,c,a,", "worm"},
     };
     std::ostringstream out;
-    report::WriteWordList(out, words);
+    // The therapist has recorded two of the words in her own voice.
+    report::WriteWordList(out, words, [](const std::string& key) { return key == "ciuchcia" || key == "labedz"; });
     EXPECT_EQ(out.str(),
-              "klucz\tsłowo\tgłoska\tpozycja\tlitery\n"
-              "lyzka\tłyżka\tSZ\tśródgłos\tł,y,_ż,k,a,\n"
-              "ciuchcia\tciuchcia\tĆ\tnagłos\t_ci,u,ch,_ci,a,\n"
-              "ciuchcia\tciuchcia\tĆ\tśródgłos\t_ci,u,ch,_ci,a,\n"
-              "labedz\tłabędź\tĆ\twygłos\tł,a,b,ę,_dź,\n"
-              "dzdzownica\tdżdżownica\tDŻ\tnagłos\t_dż,_dż,o,w,n,i,c,a,\n"
-              "dzdzownica\tdżdżownica\tDŻ\tśródgłos\t_dż,_dż,o,w,n,i,c,a,\n");
+              "klucz\tsłowo\tgłoska\tpozycja\tlitery\tgłos\n"
+              "lyzka\tłyżka\tSZ\tśródgłos\tł,y,_ż,k,a,\tsynteza\n"
+              "ciuchcia\tciuchcia\tĆ\tnagłos\t_ci,u,ch,_ci,a,\twłasny\n"
+              "ciuchcia\tciuchcia\tĆ\tśródgłos\t_ci,u,ch,_ci,a,\twłasny\n"
+              "labedz\tłabędź\tĆ\twygłos\tł,a,b,ę,_dź,\twłasny\n"
+              "dzdzownica\tdżdżownica\tDŻ\tnagłos\t_dż,_dż,o,w,n,i,c,a,\tsynteza\n"
+              "dzdzownica\tdżdżownica\tDŻ\tśródgłos\t_dż,_dż,o,w,n,i,c,a,\tsynteza\n");
 }
 
 }  // namespace

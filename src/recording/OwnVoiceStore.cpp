@@ -1,0 +1,160 @@
+#include "recording/OwnVoiceStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "content/OwnVoice.h"
+#include "platform/AudioFile.h"
+#include "platform/WaveFile.h"
+#include "recording/WordVoice.h"
+#include "report/OutputFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A phone recording may hold some silence around the word; anything longer is not one word.
+constexpr double kLongestFileSeconds = 60.0;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string EncodeSound(const std::vector<int16_t>& samples) {
+    plat::WaveData wave;
+    wave.Channels = 1;
+    wave.SampleRate = kWordVoiceRate;
+    wave.BitsPerSample = 16;
+    wave.Samples.resize(samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto v = static_cast<uint16_t>(samples[i]);
+        wave.Samples[2 * i] = static_cast<uint8_t>(v & 0xFF);
+        wave.Samples[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    const std::vector<uint8_t> bytes = plat::EncodeWave(wave);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool MakeVoiceDir(std::string* error) {
+    std::error_code ec;
+    fs::create_directories(OwnVoiceDir(), ec);
+    if (!ec) return true;
+    if (error) *error = "Nie można utworzyć folderu \"" + OwnVoiceDir().string() + "\": " + ec.message() + ".";
+    return false;
+}
+
+std::string Seconds(int64_t ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(ms) / 1000.0);
+    return text;
+}
+
+// The reason a file was not taken, or empty when it was prepared.
+std::string Prepare(const fs::path& file, PreparedWordVoice& prepared) {
+    plat::DecodedAudio audio;
+    switch (plat::ReadAudioFile(file.string(), kWordVoiceRate, kLongestFileSeconds, audio)) {
+        case plat::AudioReadResult::Ok: break;
+        case plat::AudioReadResult::NotAudio: return "to nie jest plik dźwiękowy";
+        case plat::AudioReadResult::TooLong: return "za długie (ponad 60 s; słowo może trwać najwyżej 4 s)";
+        case plat::AudioReadResult::Failed: return "nie udało się odczytać dźwięku (plik uszkodzony?)";
+    }
+    prepared = PrepareWordVoice(audio.Samples);
+    switch (prepared.Fault) {
+        case WordVoiceFault::None: return {};
+        case WordVoiceFault::Silent: return "cisza, nie słychać słowa";
+        case WordVoiceFault::TooLong: return "za długie (" + Seconds(prepared.SpeechMs) + " mowy; słowo może trwać najwyżej 4 s)";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool KeepOwnVoice(const std::string& key, const std::vector<int16_t>& samples, std::string* error) {
+    if (samples.empty()) {
+        if (error) *error = "Nagranie jest puste.";
+        return false;
+    }
+    if (!MakeVoiceDir(error)) return false;
+    return report::WriteWholeFile(OwnVoicePath(key), EncodeSound(samples), error);
+}
+
+bool RemoveOwnVoice(const std::string& key, std::string* error) {
+    std::error_code ec;
+    fs::remove(OwnVoicePath(key), ec);
+    if (!ec) return true;
+    if (error) *error = "Nie można usunąć nagrania \"" + OwnVoicePath(key).string() + "\": " + ec.message() + ".";
+    return false;
+}
+
+int ImportOwnVoices(const fs::path& from, std::span<const WordSource> words, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec)) {
+        err << "mowiaki: \"" << from.string() << "\" nie jest folderem\n";
+        return 1;
+    }
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, ec))
+        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::map<std::string, std::string> keys;  // lower-case key -> the catalogue's key
+    for (const WordSource& word : words) keys.emplace(Lower(word.Key), word.Key);
+    std::map<std::string, std::string> taken;  // key -> the file it was imported from
+    int imported = 0;
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        const auto key = keys.find(Lower(file.stem().string()));
+        std::string why;
+        PreparedWordVoice prepared;
+        if (key == keys.end()) {
+            why = "nieznane słowo \"" + file.stem().string() + "\"";
+        } else if (taken.contains(key->second)) {
+            why = "słowo " + key->second + " zaimportowano już z pliku " + taken[key->second];
+        } else {
+            why = Prepare(file, prepared);
+        }
+        std::string error;
+        if (why.empty() && !KeepOwnVoice(key->second, prepared.Samples, &error)) why = error;
+        if (!why.empty()) {
+            out << name << ": pominięto – " << why << "\n";
+            continue;
+        }
+        taken[key->second] = name;
+        ++imported;
+        out << name << ": zaimportowano jako " << key->second << " (" << Seconds(static_cast<int64_t>(prepared.Samples.size()) * 1000 / kWordVoiceRate)
+            << ")\n";
+    }
+    if (files.empty()) err << "mowiaki: folder \"" << from.string() << "\" jest pusty\n";
+    return imported > 0 ? 0 : 1;
+}
+
+int ExportOwnVoices(const fs::path& to, std::span<const WordSource> words, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    if (!fs::is_directory(to, ec)) {
+        err << "mowiaki: nie można utworzyć folderu \"" << to.string() << "\"\n";
+        return 1;
+    }
+    int written = 0;
+    bool failed = false;
+    for (const WordSource& word : words) {
+        if (!HasOwnVoice(word.Key)) continue;
+        std::ifstream in(OwnVoicePath(word.Key), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        const fs::path target = to / (std::string(word.Key) + ".wav");
+        if (!in || !report::WriteWholeFile(target, bytes, &error)) {
+            err << "mowiaki: " << (error.empty() ? "nie można odczytać " + OwnVoicePath(word.Key).string() : error) << "\n";
+            failed = true;
+            continue;
+        }
+        out << target.string() << "\n";
+        ++written;
+    }
+    if (written == 0 && !failed) err << "mowiaki: nie ma własnych nagrań słów (" << OwnVoiceDir().string() << ")\n";
+    return written > 0 && !failed ? 0 : 1;
+}

@@ -1,0 +1,117 @@
+#include "recording/VoiceTake.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/OwnVoice.h"
+#include "platform/Application.h"
+#include "platform/RecordingDevice.h"
+#include "platform/WaveFile.h"
+#include "recording/OwnVoiceStore.h"
+
+namespace {
+
+constexpr int kWatchMs = 100;
+
+bool WriteEmptyWave(const std::string& path) {
+    const std::vector<uint8_t> header = plat::RecordingWaveHeader(0);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+VoiceTake::VoiceTake() : watchTimer_(kWatchMs, false) {
+    plat::Application& app = plat::App();
+    device_ = app.GetBackend().CreateRecorder(app);
+    if (device_) device_->OnNotify = [this] { Finish(); };
+    watchTimer_.OnTimer = [this] { Watch(); };
+}
+
+VoiceTake::~VoiceTake() {
+    watchTimer_.SetEnabled(false);
+    if (device_) device_->Close();
+    std::error_code ec;
+    std::filesystem::remove(ScratchPath(".nagranie.wav"), ec);
+    std::filesystem::remove(ScratchPath(".odsluch.wav"), ec);
+}
+
+// Scratch files lie in the folder of own recordings, which the user owns; they never replace a
+// word's sound.
+std::string VoiceTake::ScratchPath(const char* name) const { return (OwnVoiceDir() / name).string(); }
+
+bool VoiceTake::Start(std::string* error) {
+    Discard();
+    if (!device_) {
+        if (error) *error = plat::RecorderErrorText(plat::kRecorderNoDevice);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(OwnVoiceDir(), ec);
+    const std::string scratch = ScratchPath(".nagranie.wav");
+    if (!WriteEmptyWave(scratch) || !device_->Open(scratch) || !device_->Record(0, kWordVoiceMaxMs)) {
+        if (error) *error = plat::RecorderErrorText(device_->ErrorCode() ? device_->ErrorCode() : plat::kRecorderCannotSave);
+        device_->Close();
+        return false;
+    }
+    detector_ = SpeechEndDetector();
+    watched_ = 0;
+    state_ = State::Recording;
+    watchTimer_.SetEnabled(true);
+    return true;
+}
+
+void VoiceTake::Watch() {
+    if (state_ != State::Recording) return;
+    const std::vector<int16_t> fresh = device_->SamplesFrom(watched_);
+    watched_ += fresh.size();
+    detector_.Feed(fresh.data(), fresh.size());
+    if (detector_.Finished()) Finish();
+}
+
+void VoiceTake::Finish() {
+    if (state_ != State::Recording) return;
+    watchTimer_.SetEnabled(false);
+    device_->Stop();
+    const std::vector<int16_t> sound = device_->SamplesFrom(0);
+    device_->Close();
+    prepared_ = PrepareWordVoice(ToFloat(sound));
+    state_ = prepared_.Fault == WordVoiceFault::None ? State::Taken : State::Rejected;
+    if (OnFinished) OnFinished();
+}
+
+void VoiceTake::Discard() {
+    if (state_ == State::Recording) {
+        watchTimer_.SetEnabled(false);
+        device_->Stop();
+        device_->Close();
+    }
+    state_ = State::Idle;
+    prepared_ = PreparedWordVoice();
+}
+
+bool VoiceTake::Play() {
+    if (state_ != State::Taken) return false;
+    plat::WaveData wave;
+    wave.Channels = 1;
+    wave.SampleRate = kWordVoiceRate;
+    wave.BitsPerSample = 16;
+    for (int16_t s : prepared_.Samples) {
+        wave.Samples.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) & 0xFF));
+        wave.Samples.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+    }
+    const std::string path = ScratchPath(".odsluch.wav");
+    return plat::SaveWaveFile(path, wave) && plat::App().PlayWave(path, false);
+}
+
+bool VoiceTake::Keep(const std::string& key, std::string* error) {
+    if (state_ != State::Taken) {
+        if (error) *error = "Nie ma nagrania do zachowania.";
+        return false;
+    }
+    if (!KeepOwnVoice(key, prepared_.Samples, error)) return false;
+    state_ = State::Idle;
+    return true;
+}

@@ -1,0 +1,81 @@
+// The own-voice options of the real program, run from a copy of the built game in a folder of its
+// own (so its Glos folder stays out of the build tree): import, the word list's voice column,
+// export, and the exit codes.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/Paths.h"
+#include "support/SpokenWord.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int Code = -1;
+    std::string Out;
+};
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Result RunProgram(const fs::path& program, const std::string& args, const fs::path& folder) {
+    const fs::path out = folder / "out.txt";
+    const std::string command = "'" + program.string() + "' " + args + " > '" + out.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out)};
+}
+
+TEST(VoiceCommands, ImportListAndExportInTheRealProgram) {
+    const fs::path game = testsupport::GameDir();
+    if (!fs::exists(game / "mowiaki") || !fs::exists(game / "Data")) GTEST_SKIP() << "the game is not built in " << game;
+    testsupport::TempDir temp;
+    const fs::path program = temp / "program";
+    fs::create_directories(program);
+    fs::copy_file(game / "mowiaki", program / "mowiaki");
+    fs::create_directory_symlink(fs::canonical(game / "Data"), program / "Data");
+    if (fs::exists(game / "resource.pak")) fs::create_symlink(fs::canonical(game / "resource.pak"), program / "resource.pak");
+    const fs::path phone = temp / "telefon";
+    fs::create_directories(phone);
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    testsupport::SpokenWordShape shape;
+    shape.Rate = 44100;
+    const std::vector<float> word = testsupport::SpokenWord(shape);
+    SNDFILE* file = sf_open((phone / "sep.flac").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr);
+    sf_writef_float(file, word.data(), static_cast<sf_count_t>(word.size()));
+    sf_close(file);
+    std::ofstream(phone / "kot.wav") << "miau";
+
+    const fs::path mowiaki = program / "mowiaki";
+    Result imported = RunProgram(mowiaki, "--import-voice '" + phone.string() + "'", temp.Path());
+    EXPECT_EQ(imported.Code, 0) << imported.Out;
+    EXPECT_NE(imported.Out.find("kot.wav: pominięto – nieznane słowo \"kot\"\n"), std::string::npos) << imported.Out;
+    EXPECT_NE(imported.Out.find("sep.flac: zaimportowano jako sep ("), std::string::npos) << imported.Out;
+    EXPECT_TRUE(fs::exists(program / "Glos/sep.wav"));
+
+    const Result words = RunProgram(mowiaki, "--words", temp.Path());
+    EXPECT_EQ(words.Code, 0);
+    EXPECT_NE(words.Out.find("\tgłos\n"), std::string::npos);
+    EXPECT_NE(words.Out.find("\nsep\tsęp\tS\tnagłos\t_s,ę,p,\twłasny\n"), std::string::npos) << words.Out.substr(0, 300);
+    EXPECT_NE(words.Out.find("\nsanki\tsanki\tS\tnagłos\t_s,a,n,k,i,\tsynteza\n"), std::string::npos);
+
+    const Result exported = RunProgram(mowiaki, "--export-voice '" + (temp / "dla kolegi").string() + "'", temp.Path());
+    EXPECT_EQ(exported.Code, 0) << exported.Out;
+    EXPECT_EQ(Read(temp / "dla kolegi/sep.wav"), Read(program / "Glos/sep.wav"));
+
+    fs::remove(phone / "sep.flac");
+    EXPECT_EQ(RunProgram(mowiaki, "--import-voice '" + phone.string() + "'", temp.Path()).Code, 1);
+    EXPECT_TRUE(RunProgram(mowiaki, "--help", temp.Path()).Out.find((program / "Glos").string()) != std::string::npos);
+}
+
+}  // namespace
