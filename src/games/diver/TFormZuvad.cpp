@@ -303,13 +303,13 @@ void TFormZuvad::FormKeyDown(int& key) {
         case plat::VK_LEFT:
             if (!leftLatch_) {
                 leftLatch_ = true;
-                Jump(-1);
+                Jump(DiverJump::Key::Left);
             }
             break;
         case plat::VK_RIGHT:
             if (!rightLatch_) {
                 rightLatch_ = true;
-                Jump(+1);
+                Jump(DiverJump::Key::Right);
             }
             break;
         default: break;
@@ -353,26 +353,43 @@ bool TFormZuvad::ExitReachable() const {
            diver_->Y <= layout_.EndY + DiverLayout::kExitBelow;
 }
 
-void TFormZuvad::Jump(int direction) {
-    if (JumpBlocked()) return;
-    if (direction < 0) {
-        if (position_ == kLeftPlatform) return;
-        if (position_ == 0) return JumpToPlatform(0, kLeftPlatform, layout_.StartX);
-    } else {
-        if (position_ == kRightPlatform) {
-            if (ExitReachable())
-                diver_->StartMove(kJumpFrames, layout_.ExitX, layout_.EndY, plat::Rect{}, [this](CZuvadGad&) { ExitWalk(); });
-            return;
-        }
-        if (position_ == kPipes - 1) return JumpToPlatform(kPipes - 1, kRightPlatform, layout_.EndX);
+DiverJump::Scene TFormZuvad::JumpScene() {
+    const bool onPipe = position_ >= 0 && position_ < kPipes;
+    DiverJump::Scene scene;
+    scene.Position = position_;
+    scene.Busy = JumpBlocked();
+    scene.AboutToFall = onPipe && pipes_[position_]->WillLoseRider(kSafeFrames);
+    scene.ExitReachable = ExitReachable();
+    for (int i = 0; i < kPipes; ++i) {
+        const CZuvadRura::STratwa* raft = pipes_[i]->LandingRaft(*diver_);
+        scene.Landings[i] = !raft ? DiverJump::Landing::NoRaft
+                            : raft->Correct ? DiverJump::Landing::Correct
+                                            : DiverJump::Landing::Wrong;
     }
-    const int neighbour = position_ + direction;
-    CZuvadRura::STratwa* raft = pipes_[neighbour]->LandingRaft(*diver_);
-    if (!raft) return;
-    if (raft->Correct)
-        JumpOnto(neighbour, *raft);
-    else
-        JumpWrong(neighbour, *raft);
+    return scene;
+}
+
+void TFormZuvad::Jump(DiverJump::Key key) {
+    const DiverJump::Decision decision = DiverJump::Decide(JumpScene(), key);
+    switch (decision.What) {
+        case DiverJump::Move::ToPlatform:
+            if (decision.Pipe == 0)
+                JumpToPlatform(0, kLeftPlatform, layout_.StartX);
+            else
+                JumpToPlatform(decision.Pipe, kRightPlatform, layout_.EndX);
+            break;
+        case DiverJump::Move::Exit:
+            diver_->StartMove(kJumpFrames, layout_.ExitX, layout_.EndY, plat::Rect{}, [this](CZuvadGad&) { ExitWalk(); });
+            break;
+        case DiverJump::Move::OntoRaft:
+            JumpOnto(decision.Pipe, *pipes_[decision.Pipe]->LandingRaft(*diver_));
+            break;
+        case DiverJump::Move::WrongRaft:
+            JumpWrong(decision.Pipe, *pipes_[decision.Pipe]->LandingRaft(*diver_));
+            break;
+        case DiverJump::Move::None:
+        case DiverJump::Move::Blocked: break;
+    }
 }
 
 void TFormZuvad::JumpToPlatform(int pipe, int position, int x) {
@@ -391,7 +408,6 @@ void TFormZuvad::JumpOnto(int neighbour, CZuvadRura::STratwa& raft) {
 
 void TFormZuvad::JumpWrong(int neighbour, CZuvadRura::STratwa& raft) {
     const bool onPipe = position_ >= 0 && position_ < kPipes;
-    if (onPipe && pipes_[position_]->WillLoseRider(kSafeFrames)) return;
     previousRaft_ = onPipe ? pipes_[position_]->Detach() : nullptr;
     const plat::Point target = pipes_[neighbour]->LandingPoint(raft, kJumpFrames);
     diver_->StartMoveHotspot(kJumpFrames, target.X, target.Y, layout_.PipeBand, [this](CZuvadGad&) { WrongLanding(); });

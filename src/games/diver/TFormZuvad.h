@@ -10,6 +10,7 @@
 #include "games/diver/CSynchLoop.h"
 #include "games/diver/CZuvadGad.h"
 #include "games/diver/CZuvadRura.h"
+#include "games/diver/DiverJump.h"
 #include "games/diver/DiverLayout.h"
 #include "menu/GameSession.h"
 #include "platform/Action.h"
@@ -24,8 +25,9 @@ public:
     using SRuraWGrze = ::SRuraWGrze;
 
     static constexpr int kPipes = CNurGra::kPipes;
-    static constexpr int kLeftPlatform = -1;
-    static constexpr int kRightPlatform = 4;
+    static constexpr int kLeftPlatform = DiverJump::kLeftPlatform;
+    static constexpr int kRightPlatform = DiverJump::kRightPlatform;
+    static_assert(kPipes == DiverJump::kPipes);
     static constexpr int kJumpFrames = 10;
     static constexpr int kReturnFrames = 6;
     static constexpr int kWalkFrames = 20;
@@ -88,8 +90,9 @@ private:
     void Uncover();
     void Restart();
 
-    void Jump(int direction);
+    void Jump(DiverJump::Key key);
     bool JumpBlocked() const;
+    DiverJump::Scene JumpScene();
     void JumpToPlatform(int pipe, int position, int x);
     void JumpOnto(int neighbour, CZuvadRura::STratwa& raft);
     void JumpWrong(int neighbour, CZuvadRura::STratwa& raft);
