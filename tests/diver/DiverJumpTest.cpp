@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Case {
     Key Press;
     Decision Expected;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.Name; }
 
 // Rafts in reach: a correct one on pipe 0, a wrong one on pipe 2, none on pipes 1 and 3.
 constexpr std::array<Landing, 4> kMixed{Landing::Correct, Landing::NoRaft, Landing::Wrong, Landing::NoRaft};
