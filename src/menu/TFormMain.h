@@ -72,6 +72,8 @@ public:
     plat::Label& ChildLabel() { return *childLabel_; }
     plat::PushButton& ChildButton() { return *childButton_; }
 
+    // The game tabs come first; the recordings tab is the last of the strip.
+    static constexpr int kRecordingsTab = TFormMainLayout::kTabCount;
     int CurrentTab() const { return currentTab_; }
     // True while a recording or a playback runs on the recordings tab; the tab strip then
     // ignores clicks.

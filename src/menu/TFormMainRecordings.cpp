@@ -91,7 +91,7 @@ void TFormMain::MPStopExecute() {
     recStopButton_->Hide();
     recordButton_->Show();
     playButton_->Show();
-    ShowOwnVoiceButton(currentTab_ == 5);
+    ShowOwnVoiceButton(currentTab_ == kRecordingsTab);
     for (CPrzyciskP* b : {aboutButton_.get(), exitButton_.get(), upButton_.get(), downButton_.get()}) b->SetReady(true);
     if (saveFailed) ShowRecorderError(recorder_->ErrorText());
 }
@@ -110,7 +110,7 @@ void TFormMain::ShowRecorderError(const std::string& text) {
 }
 
 void TFormMain::WheelScroll(bool up) {
-    if (!recordings_ || currentTab_ != 5) return;
+    if (!recordings_ || currentTab_ != kRecordingsTab) return;
     if (up && upButton_->Ready()) recordings_->ScrollUp();
     if (!up && downButton_->Ready()) recordings_->ScrollDown();
 }
@@ -128,5 +128,5 @@ void TFormMain::FormActivate() {
 void TFormMain::ApplyRecorderRule() {
     if (!recorder_ || busy_) return;
     const bool running = recorder_->IsBusy();
-    if ((currentTab_ == 5 && running) || (currentTab_ != 5 && !running)) recorder_->Close();
+    if ((currentTab_ == kRecordingsTab && running) || (currentTab_ != kRecordingsTab && !running)) recorder_->Close();
 }

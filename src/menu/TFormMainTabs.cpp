@@ -21,7 +21,7 @@ void TFormMain::ForEachCheckButton(F&& f) {
 void TFormMain::ShowTab() {
     g_Menu->GetCanvas().Mode = plat::CopyMode::Copy;
     g_Menu->GetCanvas().Draw(0, 0, TabPicture(currentTab_));
-    if (currentTab_ == 5) {
+    if (currentTab_ == kRecordingsTab) {
         LeaveSettingsView();
         ShowRecordingsView();
     } else {
