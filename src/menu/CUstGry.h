@@ -41,6 +41,19 @@ public:
     int ListTasks(std::array<uint16_t, kMaxTasks>& out) const;
 };
 
+// The four games in the order of their ids, with the name the therapist reads for each in the
+// report and the spreadsheet. The ids are the ones the statistics and settings files store.
+struct SGameName {
+    int32_t Id;
+    const char* Name;
+};
+inline constexpr std::array<SGameName, 4> kGameNames{{
+    {CUstGry::kRuvaro, "Podpisz"},
+    {CUstGry::kVovore2, "Pary"},
+    {CUstGry::kRoZidAdavor2, "Co nie pasuje?"},
+    {CUstGry::kZuvad, "Nurek"},
+}};
+
 // "SZ", "Ż", ... for a single phoneme bit, in Windows-1250 (one byte per letter, as the bitmap
 // font's character map reads it); the empty text for anything else.
 std::string PhonemeName(int bit);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kGameIds[] = {CUstGry::kRuvaro, CUstGry::kVovore2, CUstGry::kRoZidAdavor2, CUstGry::kZuvad};
-
 std::optional<int> Number(const std::map<std::string, std::string>& values, const std::string& key) {
     const auto it = values.find(key);
     if (it == values.end()) return std::nullopt;
@@ -45,8 +43,8 @@ void ApplyOne(CUstGry& settings, const std::map<std::string, std::string>& value
 std::string GameSettingsText() {
     std::ostringstream out;
     out << "# Mowiaki: ustawienia gier dziecka\n";
-    for (int32_t id : kGameIds) {
-        const CUstGry& s = UstGry(id);
+    for (const SGameName& game : kGameNames) {
+        const CUstGry& s = UstGry(game.Id);
         out << s.Nazwa << ".poziom=" << s.Poziom << "\n"
             << s.Nazwa << ".pozycje=" << s.Pozycja << "\n"
             << s.Nazwa << ".gloski=" << s.Gloski << "\n"
@@ -65,7 +63,7 @@ void ApplyGameSettingsText(const std::string& text) {
         if (eq != std::string::npos && line.front() != '#') values[line.substr(0, eq)] = line.substr(eq + 1);
     }
     ApplyDefaults();
-    for (int32_t id : kGameIds) ApplyOne(UstGry(id), values);
+    for (const SGameName& game : kGameNames) ApplyOne(UstGry(game.Id), values);
 }
 
 void LoadGameSettings(const std::filesystem::path& file) {

@@ -31,13 +31,9 @@ std::string TwoDigits(int v) {
 }  // namespace
 
 std::string GameName(int32_t id) {
-    switch (id) {
-        case CUstGry::kRuvaro: return "Podpisz";
-        case CUstGry::kVovore2: return "Pary";
-        case CUstGry::kRoZidAdavor2: return "Co nie pasuje?";
-        case CUstGry::kZuvad: return "Nurek";
-        default: return "gra " + std::to_string(id);
-    }
+    for (const SGameName& game : kGameNames)
+        if (game.Id == id) return game.Name;
+    return "gra " + std::to_string(id);
 }
 
 std::string PositionName(uint16_t bit) {

@@ -9,7 +9,7 @@
 
 namespace report {
 
-// "Podpisz", "Pary", "Co nie pasuje?", "Nurek"; "gra N" for an unknown id.
+// The game's name from kGameNames; "gra N" for an unknown id.
 std::string GameName(int32_t id);
 // "Ś" for one phoneme bit, in UTF-8 as the page and the spreadsheet are written.
 std::string PhonemeLetters(uint16_t bit);
