@@ -1,5 +1,5 @@
-// Replaces a small file whole: the text goes into a temporary file beside it, is flushed to the
-// disk and then renamed over the old one, so a crash or a full disk never leaves half a file.
+// The small text files of a child's profile, read and replaced whole through the platform's
+// whole-file reader and writer, with the reason of a failure as text for the therapist.
 #pragma once
 
 #include <filesystem>
