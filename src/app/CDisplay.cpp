@@ -50,7 +50,6 @@ void CDisplay::LoadBackground(plat::Bitmap& bitmap, const std::string& path) con
     bitmap.SetSize(ScreenWidth, ScreenHeight);
     bitmap.GetCanvas().BrushColour = plat::kWhite;
     if (!decoded) return;
-    bitmap.GetCanvas().Mode = plat::CopyMode::Copy;
     bitmap.GetCanvas().Draw(OffsetX, OffsetY, picture);
 }
 

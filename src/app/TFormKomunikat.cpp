@@ -44,7 +44,6 @@ TFormKomunikat::TFormKomunikat() {
 
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();
-        c.Mode = plat::CopyMode::Copy;
         c.Draw(0, 0, background_);
     };
     OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int, int) { StartDrag(b); };

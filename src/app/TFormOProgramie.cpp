@@ -7,6 +7,7 @@
 #include "gfx/CBlad.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -52,11 +53,10 @@ TFormOProgramie::TFormOProgramie() try {
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();
-        c.Mode = plat::CopyMode::Copy;
         c.Draw(0, 0, background_);
     };
     OnKeyPress = [this](char32_t& key) {
-        if (key == 27) A_Stop.Execute();
+        if (key == plat::kCharEscape) A_Stop.Execute();
     };
     OnResize = [this] { Layout(); };
 } catch (const CBlad&) {

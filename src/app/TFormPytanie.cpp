@@ -3,6 +3,7 @@
 #include "app/Feedback.h"
 #include "app/TFormKomunikat.h"
 #include "gfx/CBlad.h"
+#include "platform/Keys.h"
 
 TFormPytanie::TFormPytanie(const std::string& question) {
     SetBounds(0, 0, TFormKomunikat::kWidth, TFormKomunikat::kHeight);
@@ -36,14 +37,13 @@ TFormPytanie::TFormPytanie(const std::string& question) {
     OnPaint = [this] {
         if (background_.Width() == 0) return;
         plat::Canvas& c = GetCanvas();
-        c.Mode = plat::CopyMode::Copy;
         c.Draw(0, 0, background_);
     };
     OnMouseDown = [this](plat::MouseButton b, plat::ShiftState, int, int) {
         if (b == plat::MouseButton::Left) BeginDrag();
     };
     OnKeyPress = [this](char32_t& key) {
-        if (key == 27) SetModalResult(kNo);
+        if (key == plat::kCharEscape) SetModalResult(kNo);
         key = 0;
     };
     OnShow = [this] { CenterOverMainForm(); };

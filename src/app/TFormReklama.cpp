@@ -24,7 +24,6 @@ TFormReklama::TFormReklama() try {
     OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
     OnPaint = [this] {
         plat::Canvas& c = GetCanvas();
-        c.Mode = plat::CopyMode::Copy;
         c.Draw(0, 0, background_);
     };
     // Closing folds the window to one pixel; it is unfolded again whenever it is shown.

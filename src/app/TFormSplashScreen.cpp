@@ -63,7 +63,6 @@ void TFormSplashScreen::FormPaint() {
     // A picture handed over is the window's surface already.
     if (!HasPicture() || picture_->Empty()) return;
     plat::Canvas& canvas = GetCanvas();
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(0, 0, *picture_);
 }
 

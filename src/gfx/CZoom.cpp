@@ -35,7 +35,6 @@ void CZoom::ShowWord(const std::string& name, int x, int y) {
     if (frameRect_.IsEmpty()) return;
     Compose();
     if (const plat::Bitmap* composite = frame_.Composite()) {
-        screen_.Mode = plat::CopyMode::Copy;
         screen_.Draw(zoomRect_.Left, zoomRect_.Top, *composite);
     }
 }

@@ -7,6 +7,7 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormPytanie.h"
 #include "platform/Application.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ TFormDziecko::TFormDziecko(ChildProfiles& profiles, std::optional<ChildProfile> 
     };
     KeyPreview = true;
     OnKeyPress = [this](char32_t& key) {
-        if (key == 27) {
+        if (key == plat::kCharEscape) {
             key = 0;
             SetModalResult(plat::mrCancel);
-        } else if (key == 13) {
+        } else if (key == plat::kCharReturn) {
             key = 0;
             if (!TidyChildName(nameEdit_->Text()).empty())
                 AddTyped();
@@ -159,7 +160,6 @@ void TFormDziecko::BuildControls() {
 void TFormDziecko::FormPaint() {
     plat::Canvas& c = GetCanvas();
     if (background_.Width() == 0) return;
-    c.Mode = plat::CopyMode::Copy;
     c.StretchDraw(ClientRect(), background_);
     c.Brush = plat::BrushStyle::Solid;
     c.BrushPattern = nullptr;

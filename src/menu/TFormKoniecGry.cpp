@@ -7,6 +7,7 @@
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/CStatRec.h"
 #include "platform/Application.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -114,12 +115,11 @@ void TFormKoniecGry::FormShow() {
 
 void TFormKoniecGry::FormPaint() {
     plat::Canvas& canvas = GetCanvas();
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(0, 0, background_);
 }
 
 void TFormKoniecGry::FormKeyPress(char32_t& key) {
-    if (key != 27) return;
+    if (key != plat::kCharEscape) return;
     key = 0;
     A_Stop.Execute();
 }

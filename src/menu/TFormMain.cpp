@@ -14,6 +14,7 @@
 #include "menu/GameRegistry.h"
 #include "menu/TFormMainSettings.h"
 #include "platform/Application.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -222,7 +223,6 @@ void TFormMain::BindActions() {
 
 void TFormMain::FormPaint() {
     plat::Canvas& canvas = GetCanvas();
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(0, 0, *background_);
     A_Zakladka.Execute();
     ApplyRecorderRule();
@@ -241,7 +241,7 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormKeyPress(char32_t& key) {
-    if (key != 27) return;
+    if (key != plat::kCharEscape) return;
     key = 0;
     if (!leaving_) A_Stop.Execute();
 }

@@ -19,7 +19,6 @@ void TFormMain::ForEachCheckButton(F&& f) {
 }
 
 void TFormMain::ShowTab() {
-    g_Menu->GetCanvas().Mode = plat::CopyMode::Copy;
     g_Menu->GetCanvas().Draw(0, 0, TabPicture(currentTab_));
     if (currentTab_ == kRecordingsTab) {
         LeaveSettingsView();
@@ -56,7 +55,6 @@ void TFormMain::ShowSettings() {
 
 void TFormMain::LeaveSettingsView() {
     plat::Canvas& canvas = GetCanvas();
-    canvas.Mode = plat::CopyMode::Copy;
     // Hiding a check button leaves its picture on the canvas: put the background back under it,
     // or the recordings tab would show dead buttons.
     plat::Canvas& clean = background_->GetCanvas();

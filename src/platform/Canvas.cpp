@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Bitmap.h"
+#include "platform/CanvasStateSaver.h"
 
 namespace plat {
 
@@ -280,9 +281,7 @@ void Canvas::Rectangle(const Rect& r) {
     if (Brush != BrushStyle::Clear) {
         FillRect(Rect{r.Left + p, r.Top + p, r.Right - p, r.Bottom - p});
     }
-    const Colour saved = BrushColour;
-    const BrushStyle savedStyle = Brush;
-    const Bitmap* savedPattern = BrushPattern;
+    const CanvasStateSaver keep(*this);
     BrushColour = PenColour;
     Brush = BrushStyle::Solid;
     BrushPattern = nullptr;
@@ -290,22 +289,14 @@ void Canvas::Rectangle(const Rect& r) {
     FillRect(Rect{r.Left, r.Bottom - p, r.Right, r.Bottom});
     FillRect(Rect{r.Left, r.Top + p, r.Left + p, r.Bottom - p});
     FillRect(Rect{r.Right - p, r.Top + p, r.Right, r.Bottom - p});
-    BrushColour = saved;
-    Brush = savedStyle;
-    BrushPattern = savedPattern;
 }
 
 void Canvas::FrameRect(const Rect& r, Colour c) {
-    const Colour savedPen = PenColour;
-    const int savedWidth = PenWidth;
-    const BrushStyle savedStyle = Brush;
+    const CanvasStateSaver keep(*this);
     PenColour = c;
     PenWidth = 1;
     Brush = BrushStyle::Clear;
     Rectangle(r);
-    PenColour = savedPen;
-    PenWidth = savedWidth;
-    Brush = savedStyle;
 }
 
 Colour Canvas::Pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CanvasStateSaver.h"
 #include "platform/TextCodec.h"
 #include "platform/TextRenderer.h"
 
@@ -98,9 +99,7 @@ void Edit::Changed() {
 }
 
 void Edit::Paint(Canvas& canvas) {
-    const Colour brush = canvas.BrushColour;
-    const BrushStyle style = canvas.Brush;
-    const Bitmap* pattern = canvas.BrushPattern;
+    const CanvasStateSaver keep(canvas);
     canvas.BrushColour = color_;
     canvas.Brush = BrushStyle::Solid;
     canvas.BrushPattern = nullptr;
@@ -118,9 +117,6 @@ void Edit::Paint(Canvas& canvas) {
         canvas.BrushColour = font_.Color;
         canvas.FillRect(Rect{x, std::max(1, y), x + 1, std::min(Height() - 1, y + lineHeight)});
     }
-    canvas.BrushColour = brush;
-    canvas.Brush = style;
-    canvas.BrushPattern = pattern;
 }
 
 // Time and measuring stay in proportion to what is shown, however long the text: the scroll

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Application.h"
+#include "platform/CanvasStateSaver.h"
 #include "platform/Control.h"
 #include "platform/InputRouter.h"
 #include "platform/MouseButtons.h"
@@ -325,16 +326,11 @@ void Form::WndProc(Message& m) {
             if (handled) break;
             // The window class brush, not the canvas brush, erases a window.
             Canvas& c = *m.PaintCanvas;
-            const Colour colour = c.BrushColour;
-            const BrushStyle style = c.Brush;
-            const Bitmap* pattern = c.BrushPattern;
+            const CanvasStateSaver keep(c);
             c.BrushColour = color_;
             c.Brush = BrushStyle::Solid;
             c.BrushPattern = nullptr;
             c.FillRect(m.PaintRect);
-            c.BrushColour = colour;
-            c.Brush = style;
-            c.BrushPattern = pattern;
             break;
         }
         case MessageType::Paint: {

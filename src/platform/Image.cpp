@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include "platform/CanvasStateSaver.h"
+
 namespace plat {
 
 Image::Image(Form& owner) : Control(owner), picture_(std::make_unique<Bitmap>()) {
@@ -41,7 +43,7 @@ void Image::SetCenter(bool value) {
 void Image::Paint(Canvas& canvas) {
     const Bitmap& p = *picture_;
     if (p.Empty()) return;
-    const CopyMode mode = canvas.Mode;
+    const CanvasStateSaver keep(canvas);
     canvas.Mode = CopyMode::Copy;
     if (stretch_) {
         canvas.StretchDraw(ClientRect(), p);
@@ -54,7 +56,6 @@ void Image::Paint(Canvas& canvas) {
         else
             canvas.Draw(x, y, p);
     }
-    canvas.Mode = mode;
 }
 
 }  // namespace plat

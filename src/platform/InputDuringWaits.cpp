@@ -56,7 +56,7 @@ InputDuringWaits::Verdict InputDuringWaits::TakeMouseUp(const InputEvent& event)
 
 InputDuringWaits::Verdict InputDuringWaits::TakeKey(const InputEvent& event) {
     using Kind = InputEvent::Kind;
-    const bool escape = event.Type == Kind::Char ? event.Char == 27 : event.Key == VK_ESCAPE;
+    const bool escape = event.Type == Kind::Char ? event.Char == kCharEscape : event.Key == VK_ESCAPE;
     if (escape && event.Type == Kind::KeyDown && !event.Repeat && !stopKept_) {
         stopKept_ = escapeKept_ = true;
         return Kept(event);

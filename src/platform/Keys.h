@@ -33,6 +33,10 @@ constexpr int VK_DECIMAL = 0x6E;
 constexpr int VK_DIVIDE = 0x6F;
 constexpr int VK_F1 = 0x70;  // .. VK_F12 = 0x7B
 
+// The characters a key press handler compares with, for the keys that type no letter.
+constexpr char32_t kCharReturn = 13;
+constexpr char32_t kCharEscape = 27;
+
 // Modifier and button state passed with mouse and key events (the framework's shift state).
 using ShiftState = unsigned;
 constexpr ShiftState ssShift = 1u << 0;

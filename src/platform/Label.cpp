@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CanvasStateSaver.h"
 #include "platform/TextRenderer.h"
 
 namespace plat {
@@ -64,9 +65,7 @@ void Label::AdjustSize() {
 }
 
 void Label::Paint(Canvas& canvas) {
-    const Colour brush = canvas.BrushColour;
-    const BrushStyle style = canvas.Brush;
-    const Bitmap* pattern = canvas.BrushPattern;
+    const CanvasStateSaver keep(canvas);
     if (!transparent_) {
         canvas.BrushColour = color_;
         canvas.Brush = BrushStyle::Solid;
@@ -84,9 +83,6 @@ void Label::Paint(Canvas& canvas) {
         const int x = align == 0 ? 0 : align == 1 ? Width() - w : (Width() - w) / 2;
         r.Draw(canvas, x, 0, font_, caption_);
     }
-    canvas.BrushColour = brush;
-    canvas.Brush = style;
-    canvas.BrushPattern = pattern;
 }
 
 }  // namespace plat

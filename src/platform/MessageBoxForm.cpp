@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Keys.h"
 #include "platform/TextRenderer.h"
 
 namespace plat {
@@ -97,7 +98,7 @@ MessageBoxForm::MessageBoxForm(const std::string& text, const std::string& capti
     ok_->OnClick = [this] { SetModalResult(idOk); };
     OnPaint = [this] { PaintBox(); };
     OnKeyPress = [this](char32_t& key) {
-        if (key == 13 || key == 27 || key == ' ') SetModalResult(idOk);
+        if (key == plat::kCharReturn || key == plat::kCharEscape || key == ' ') SetModalResult(idOk);
     };
     // The caption bar moves the box, as a window's title bar does.
     OnMouseDown = [this](MouseButton button, ShiftState, int, int y) {

@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
 
 using namespace plat;
 
@@ -135,6 +136,38 @@ TEST(CanvasTest, OrThenAndLaysAPictureIntoAMaskShape) {
     c.Draw(0, 0, picture);
     EXPECT_EQ(surface.Pixel(0, 0), kRed);
     EXPECT_EQ(surface.Pixel(1, 0), MakeColour(0, 128, 0));
+}
+
+// A drawing step sets the brush, pen and mode it needs; its caller finds its own state again.
+TEST(CanvasTest, FramesAndRectanglesLeaveTheCallersDrawingState) {
+    Bitmap surface(8, 8), pattern(2, 2);
+    Canvas& c = surface.GetCanvas();
+    c.BrushColour = kBlue;
+    c.Brush = BrushStyle::Solid;
+    c.BrushPattern = &pattern;
+    c.PenColour = kRed;
+    c.PenWidth = 2;
+    c.Mode = CopyMode::Or;
+    c.FrameRect(Rect{0, 0, 8, 8}, kLime);
+    c.Rectangle(Rect{1, 1, 7, 7});
+    {
+        const CanvasStateSaver keep(c);
+        c.BrushColour = kBlack;
+        c.Brush = BrushStyle::Clear;
+        c.BrushPattern = nullptr;
+        c.PenColour = kWhite;
+        c.PenWidth = 1;
+        c.Mode = CopyMode::And;
+        c.TextFont.Height = 40;
+    }
+    EXPECT_EQ(c.BrushColour, kBlue);
+    EXPECT_EQ(c.Brush, BrushStyle::Solid);
+    EXPECT_EQ(c.BrushPattern, &pattern);
+    EXPECT_EQ(c.PenColour, kRed);
+    EXPECT_EQ(c.PenWidth, 2);
+    EXPECT_EQ(c.Mode, CopyMode::Or);
+    EXPECT_EQ(c.TextFont, Font{});
+    EXPECT_EQ(surface.Pixel(0, 0), kLime);
 }
 
 TEST(CanvasTest, AWindowCanvasDrawsAtItsOriginInsideItsShape) {

@@ -50,12 +50,10 @@ void CKarta::MakeBack(plat::Size cardSize) {
 }
 
 void CKarta::DrawFace(plat::Canvas& canvas) const {
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(hitArea->Left(), hitArea->Top(), face);
 }
 
 void CKarta::DrawBack(plat::Canvas& canvas) const {
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(hitArea->Left(), hitArea->Top(), back);
 }
 

@@ -26,7 +26,6 @@ void WordPictureFade::FadeIn(const std::string& name, Surfaces surfaces) {
     // Loaded for this fade only and freed with it, so many games never pile pictures up.
     const std::unique_ptr<plat::Bitmap> picture = LoadWordPicture(name, frame_.Width(), frame_.Height());
     for (int step = 1; step <= kFadeInSteps; ++step) ShowStep(*picture, FadeInOpacity(step), surfaces);
-    surfaces.BackBuffer.Mode = plat::CopyMode::Copy;
     surfaces.BackBuffer.Draw(place_.Left, place_.Top, work_);
 }
 
@@ -39,7 +38,6 @@ void WordPictureFade::FadeOut(const std::string& name, Surfaces surfaces) {
 void WordPictureFade::ShowStep(const plat::Bitmap& picture, int opacity, Surfaces& surfaces) {
     const plat::Rect whole{0, 0, picture.Width(), picture.Height()};
     BlendPicture(&work_, 0, 0, &picture, &frame_, whole, &surfaces.Background, place_.Left, place_.Top, opacity);
-    surfaces.Window.Mode = plat::CopyMode::Copy;
     surfaces.Window.Draw(place_.Left, place_.Top, work_);
     if (surfaces.Pause) surfaces.Pause(kStepMs);
 }

@@ -142,7 +142,6 @@ int CgraNiep_Karty::CardAt(int x, int y) const {
 void CgraNiep_Karty::DrawTask(plat::Canvas& canvas) const {
     if (!HasTask()) return;
     const STask& task = CurrentTask();
-    canvas.Mode = plat::CopyMode::Copy;
     for (int i = 0; i < cardsPerTask; ++i) {
         const CSlowa::SPaczka* word = task.cards[static_cast<size_t>(i)];
         if (!word || !word->picture) continue;
@@ -182,7 +181,6 @@ void CgraNiep_Karty::FlashCard(int slot, bool sayWord) {
         // Made for this flash only and freed with it.
         const std::unique_ptr<plat::Bitmap> picture =
             LoadSmallWordPicture(word->name, e.Width(), e.Height(), kFlashOutline);
-        window.Mode = plat::CopyMode::Copy;
         window.Draw(e.Left, e.Top, *picture);
     }
     if (sayWord)

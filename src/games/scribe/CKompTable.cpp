@@ -6,6 +6,7 @@
 #include "gfx/Resample.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
 
 CKompTable::CKompTable(plat::Form& owner, plat::Bitmap& buffer) : plat::PaintBox(owner), buffer_(buffer) {
     std::copy(std::begin(CTableBox::kDefaultColours), std::end(CTableBox::kDefaultColours), SlotColours);
@@ -35,13 +36,10 @@ void CKompTable::SetBox(CTableBox* box) {
 
 void CKompTable::PaintTo(plat::Canvas& canvas, int x, bool fill, int y) {
     if (fill) {
-        const plat::Colour savedColour = canvas.BrushColour;
-        const plat::BrushStyle savedStyle = canvas.Brush;
+        const plat::CanvasStateSaver keep(canvas);
         canvas.BrushColour = BackColour;
         canvas.Brush = plat::BrushStyle::Solid;
         canvas.FillRect(plat::Rect::FromSize(x, y, Width(), Height()));
-        canvas.BrushColour = savedColour;
-        canvas.Brush = savedStyle;
     }
     if (box_) box_->Draw(canvas, x, y);
     if (table_) table_->Draw(canvas, x, y);
@@ -60,10 +58,11 @@ void CKompTable::RepaintBoard() {
 void CKompTable::ShowAnswer() {
     plat::Canvas& buffer = buffer_.GetCanvas();
     const plat::Rect area = plat::Rect::FromSize(bufferX_, bufferY_, Width(), Height());
-    const plat::Colour savedColour = buffer.BrushColour;
-    buffer.BrushColour = BackColour;
-    buffer.FillRect(area);
-    buffer.BrushColour = savedColour;
+    {
+        const plat::CanvasStateSaver keep(buffer);
+        buffer.BrushColour = BackColour;
+        buffer.FillRect(area);
+    }
     if (box_) box_->DrawAnswer(buffer, bufferX_, bufferY_);
     GetCanvas().CopyRect(ClientRect(), buffer, area);
 }

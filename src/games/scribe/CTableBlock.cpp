@@ -3,6 +3,7 @@
 #include "gfx/Resample.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
 
 CTableBlock::CTableBlock(std::string text, const plat::Bitmap* picture) : Text(std::move(text)) { SetPicture(picture); }
 
@@ -10,10 +11,9 @@ bool CTableBlock::Matches(const CTableBlock& other) const { return Text == other
 
 void CTableBlock::Draw(plat::Canvas& canvas, int x, int y) const {
     if (!Picture || Picture->Empty()) return;
-    const plat::CopyMode saved = canvas.Mode;
+    const plat::CanvasStateSaver keep(canvas);
     canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(x, y, *Picture);
-    canvas.Mode = saved;
 }
 
 bool CTableBlock::HitTest(int x, int y) const { return X <= x && x < X + Width && Y <= y && y < Y + Height; }

@@ -3,6 +3,7 @@
 #include "games/scribe/CHamowanie.h"
 #include "gfx/Resample.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
 
 const plat::Colour CTableBox::kDefaultColours[4] = {plat::MakeColour(0, 0, 128), plat::MakeColour(0, 255, 0),
                                                     plat::MakeColour(255, 0, 0), plat::MakeColour(255, 255, 255)};
@@ -30,13 +31,10 @@ void CTableBox::DrawSlotFrame(plat::Canvas& canvas, int x, int y, bool fill, uin
                               const CTableBlock& target) const {
     const plat::Rect r = target.Bounds().Offset(x, y);
     if (fill) {
-        const plat::Colour savedColour = canvas.BrushColour;
-        const plat::BrushStyle savedStyle = canvas.Brush;
+        const plat::CanvasStateSaver keep(canvas);
         canvas.BrushColour = colours_[3];
         canvas.Brush = plat::BrushStyle::Solid;
         canvas.FillRect(r);
-        canvas.BrushColour = savedColour;
-        canvas.Brush = savedStyle;
     }
     const plat::Colour frame = state == kCorrect ? colours_[1] : state == kWrong ? colours_[2] : colours_[0];
     for (int k = 1; k <= kFrame; ++k) canvas.FrameRect(plat::Rect{r.Left - k, r.Top - k, r.Right + k, r.Bottom + k}, frame);

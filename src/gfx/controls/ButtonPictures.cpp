@@ -1,14 +1,15 @@
 #include "gfx/controls/ButtonPictures.h"
 
 #include "gfx/ResourcePack.h"
+#include "platform/CanvasStateSaver.h"
 
 void ComposeThroughMask(plat::Canvas& canvas, int x, int y, const plat::Bitmap& mask,
                         const plat::Bitmap& picture) {
+    const plat::CanvasStateSaver keep(canvas);
     canvas.Mode = plat::CopyMode::Or;
     canvas.Draw(x, y, mask);
     canvas.Mode = plat::CopyMode::And;
     canvas.Draw(x, y, picture);
-    canvas.Mode = plat::CopyMode::Copy;
 }
 
 ButtonPictures::ButtonPictures(const std::string& baseName)

@@ -25,7 +25,6 @@ CCheckBut::CCheckBut(plat::Form& owner, const std::string& baseName, plat::Canva
 CCheckBut::~CCheckBut() = default;
 
 void CCheckBut::Draw() {
-    canvas_.Mode = plat::CopyMode::Copy;
     canvas_.Draw(left_, top_, (checked_ ? *on_ : *off_).Get());
 }
 

@@ -23,7 +23,6 @@ void CObiektGraficzny::SetPosition(int x, int y) {
 
 void CObiektGraficzny::Draw(plat::Canvas& canvas) const {
     if (!picture_) return;
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(x_, y_, *picture_);
 }
 
@@ -41,6 +40,5 @@ void CObiektGraficzny::SaveBackground(plat::Canvas& canvas) {
 
 void CObiektGraficzny::RestoreBackground(plat::Canvas& canvas) const {
     if (!background_) return;
-    canvas.Mode = plat::CopyMode::Copy;
     canvas.Draw(x_, y_, *background_);
 }
