@@ -9,9 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace plat {
-class Form;
-}
+#include "menu/GameForm.h"
+
 class CUstGry;
 
 struct GameEntry {
@@ -20,8 +19,9 @@ struct GameEntry {
     CUstGry& (*Settings)() = nullptr;
     // The menu draws the please-wait sprite before the readiness check of a game that prepares long.
     bool ShowsPleaseWait = false;
-    // Makes the game's form at start-up; empty while the tab has no game yet.
-    std::function<std::unique_ptr<plat::Form>()> CreateForm;
+    // Makes the game's form at start-up, handing it the run's statistics and summary; empty while
+    // the tab has no game yet.
+    std::function<std::unique_ptr<plat::Form>(const GameServices& services)> CreateForm;
     // The game's own readiness check, run on its form (null when there is none yet) so that the
     // game keeps what the check computes. False: the catalogue cannot fill the game (notice 3).
     std::function<bool(plat::Form* form)> CanStart;
@@ -60,7 +60,7 @@ GameEntry MakeGameEntry(int16_t tab, CUstGry& (*settings)(), bool showsPleaseWai
     entry.Tab = tab;
     entry.Settings = settings;
     entry.ShowsPleaseWait = showsPleaseWait;
-    entry.CreateForm = [] { return std::unique_ptr<plat::Form>(std::make_unique<F>()); };
+    entry.CreateForm = [](const GameServices& services) { return MakeGameForm<F>(services); };
     entry.CanStart = [check = std::move(canStart)](plat::Form* form) {
         F* game = dynamic_cast<F*>(form);
         return game && check(*game);

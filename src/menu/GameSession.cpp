@@ -1,13 +1,17 @@
 #include "menu/GameSession.h"
 
-#include "app/Program.h"
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
 #include "menu/TFormKoniecGry.h"
 #include "platform/Form.h"
 
-GameSession::GameSession(plat::Form& form, std::function<void()> newGame, std::function<bool()> completed)
-    : form_(form), newGame_(std::move(newGame)), completed_(std::move(completed)) {}
+GameSession::GameSession(plat::Form& form, const GameServices& services, std::function<void()> newGame,
+                         std::function<bool()> completed)
+    : form_(form),
+      stats_(services.Stats),
+      summary_(services.Summary),
+      newGame_(std::move(newGame)),
+      completed_(std::move(completed)) {}
 
 GameSession::StopHold::~StopHold() {
     if (--session_.holds_ > 0 || !session_.endPending_) return;
@@ -18,28 +22,27 @@ GameSession::StopHold::~StopHold() {
 void GameSession::Begin(CUstGry& settings) {
     running_ = true;
     endPending_ = false;
-    if (CStatRec* stats = StatRec()) stats->BeginGame(settings);
+    if (stats_) stats_->BeginGame(settings);
 }
 
 void GameSession::NoteActivity() {
-    if (CStatRec* stats = StatRec()) stats->NoteActivity();
+    if (stats_) stats_->NoteActivity();
 }
 
 void GameSession::AddHint() {
-    if (CStatRec* stats = StatRec()) stats->AddHint();
+    if (stats_) stats_->AddHint();
 }
 
 void GameSession::AddCorrect() {
-    if (CStatRec* stats = StatRec()) stats->AddCorrect();
+    if (stats_) stats_->AddCorrect();
 }
 
 void GameSession::AddWrong() {
-    if (CStatRec* stats = StatRec()) stats->AddWrong();
+    if (stats_) stats_->AddWrong();
 }
 
 void GameSession::End() {
-    TFormKoniecGry* summary = Forms().KoniecGry;
-    if (summary && summary->Visible()) return;
+    if (summary_ && summary_->Visible()) return;
     if (holds_ > 0) {
         endPending_ = true;
         return;
@@ -53,15 +56,14 @@ void GameSession::FinishCounting() {
     if (!running_) return;
     running_ = false;
     const bool completed = completed_ && completed_();
-    if (CStatRec* stats = StatRec()) {
-        stats->EndGame();
-        stats->WriteRecord(completed);
+    if (stats_) {
+        stats_->EndGame();
+        stats_->WriteRecord(completed);
     }
 }
 
 void GameSession::ShowSummaryAndAnswer() {
-    TFormKoniecGry* summary = Forms().KoniecGry;
-    const int answer = summary ? summary->ShowModal() : TFormKoniecGry::kKoniec;
+    const int answer = summary_ ? summary_->ShowModal() : TFormKoniecGry::kKoniec;
     if (answer == TFormKoniecGry::kOdNowa) {
         if (newGame_) newGame_();
     } else if (answer == TFormKoniecGry::kKoniec) {

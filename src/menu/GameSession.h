@@ -1,31 +1,39 @@
-// The one way a game form drives a game's statistics and its end: counting begins with a new game,
-// the child's actions and answers are counted, and the end writes exactly one record, shows the
-// summary modally and runs its answer (1 a new game in the same form, 2 back to the menu, anything
-// else back to the game). Every game form holds one.
+// The one way from a game to the statistics and to its end, and the only code that talks to the
+// statistics store: counting begins with a new game, the child's actions and answers are counted,
+// and the end writes exactly one record, shows the summary modally and runs its answer (1 a new
+// game in the same form, 2 back to the menu, anything else back to the game). Every game form
+// holds one.
 #pragma once
 
 #include <functional>
 
+#include "menu/GameOutcomes.h"
+#include "menu/GameServices.h"
+
 namespace plat {
 class Form;
 }
+class CStatRec;
 class CUstGry;
+class TFormKoniecGry;
 
-class GameSession {
+class GameSession : public GameOutcomes {
 public:
-    // form: the game form, closed on answer 2. newGame: the form's new-game action (answer 1).
-    // completed: whether every task of the running game is solved, asked at its end.
-    GameSession(plat::Form& form, std::function<void()> newGame, std::function<bool()> completed);
+    // form: the game form, closed on answer 2. services: the store and the summary, borrowed.
+    // newGame: the form's new-game action (answer 1). completed: whether every task of the running
+    // game is solved, asked at its end.
+    GameSession(plat::Form& form, const GameServices& services, std::function<void()> newGame,
+                std::function<bool()> completed);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // A new game with these settings: statistics BeginGame, and the game is running.
     void Begin(CUstGry& settings);
     // The child did something: the idle timer of the statistics starts again.
-    void NoteActivity();
-    void AddHint();
-    void AddCorrect();
-    void AddWrong();
+    void NoteActivity() override;
+    void AddHint() override;
+    void AddCorrect() override;
+    void AddWrong() override;
 
     // The stop action and the game's own end. The first end of a game takes its end time and
     // writes its one record; every end then shows the summary and runs its answer. Nothing happens
@@ -56,6 +64,8 @@ private:
     void ShowSummaryAndAnswer();
 
     plat::Form& form_;
+    CStatRec* stats_;
+    TFormKoniecGry* summary_;
     std::function<void()> newGame_;
     std::function<bool()> completed_;
     bool running_ = false;

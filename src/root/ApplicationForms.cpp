@@ -23,6 +23,10 @@ void CreateApplicationForms() {
     Forms().OProgramie = KeepForm(std::make_unique<TFormOProgramie>());
     Forms().Komunikat = KeepForm(std::make_unique<TFormKomunikat>());
     Forms().KoniecGry = KeepForm(std::make_unique<TFormKoniecGry>(*StatRec()));
+    GameServices services;
+    services.Stats = StatRec();
+    services.Summary = Forms().KoniecGry;
+    services.DrawPleaseWait = [menu = Forms().Main](plat::Form& over) { menu->ShowPleaseWait(over); };
     for (GameEntry& game : Games().Entries())
-        if (game.CreateForm) game.Form = &KeepFormForRun(game.CreateForm());
+        if (game.CreateForm) game.Form = &KeepFormForRun(game.CreateForm(services));
 }

@@ -6,16 +6,17 @@
 #include "games/scribe/TFormPodpisz3.h"
 #include "menu/CUstGry.h"
 
+// A game's tab on the menu is numbered as its settings record's id.
 std::vector<GameEntry> GameTable() {
     std::vector<GameEntry> table;
-    table.push_back(MakeGameEntry<TFormRoZidAdavor2>(3, UstRoZidAdavor2, true,
+    table.push_back(MakeGameEntry<TFormRoZidAdavor2>(CUstGry::kRoZidAdavor2, UstRoZidAdavor2, true,
                                                      [](TFormRoZidAdavor2& form) { return form.CanStart(); }));
-    table.push_back(MakeGameEntry<TFormVovore2>(2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
-    table.push_back(MakeGameEntry<TFormPodpisz3>(1, UstRuvaro, false, [](TFormPodpisz3& f) {
+    table.push_back(MakeGameEntry<TFormVovore2>(CUstGry::kVovore2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
+    table.push_back(MakeGameEntry<TFormPodpisz3>(CUstGry::kRuvaro, UstRuvaro, false, [](TFormPodpisz3& f) {
         f.Prepare();
         return f.HasEnoughWords();
     }));
-    table.push_back(MakeGameEntry<TFormZuvad>(4, UstZuvad, true, [](TFormZuvad& f) {
+    table.push_back(MakeGameEntry<TFormZuvad>(CUstGry::kZuvad, UstZuvad, true, [](TFormZuvad& f) {
         f.Prepare();
         return f.HasEnoughWords();
     }));

@@ -7,8 +7,10 @@
 #include "DiverRun.h"
 #include "app/CDisplay.h"
 #include "games/diver/TFormZuvad.h"
+#include "gfx/CTransBitmap.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "menu/CUstGry.h"
+#include "menu/TFormMain.h"
 #include "platform/Keys.h"
 
 namespace divere2e {
@@ -246,6 +248,36 @@ TEST_F(DiverPlay, AHeldRightArrowJumpsOnce) {
     run.Run();
     ASSERT_EQ(run.Records().size(), 1u);
     EXPECT_EQ(run.Records()[0].Correct + run.Records()[0].Wrong, 2);
+}
+
+// Play again prepares a new game, which loads every picture and keeps the window busy: the
+// please-wait picture reaches the screen before that, not only the window's pixels.
+TEST_F(DiverPlay, PlayAgainPutsThePleaseWaitPictureOnTheScreen) {
+    DiverRun run(800, 600);
+    bool pleaseWaitSeen = false;
+    OpenAndWaitForControl(run);
+    run.Do([&] { run.PressEsc(); });
+    run.Phase([] { return DiverRun::SummaryShown(); }, 50);
+    run.Do([&] {
+        CTransBitmap& sprite = DiverRun::Menu().PleaseWait();
+        ASSERT_NE(sprite.Colour(), nullptr);
+        const int x = sprite.Colour()->Width() / 2, y = sprite.Colour()->Height() / 2;
+        ASSERT_EQ(sprite.Alpha()->Pixel(x, y) & 0xFF, 255u);
+        const plat::Colour middle = sprite.Colour()->Pixel(x, y);
+        ASSERT_NE(run.App().Screen().Pixel(400, 300), middle);
+        run.App().Backend().OnPresent = [&, middle](const plat::Bitmap& screen) {
+            pleaseWaitSeen = pleaseWaitSeen || screen.Pixel(400, 300) == middle;
+        };
+        run.ClickPlayAgain();
+    });
+    run.Do([&] {
+        run.App().Backend().OnPresent = nullptr;
+        EXPECT_TRUE(pleaseWaitSeen);
+        run.PressEsc();
+    });
+    EndFromSummary(run);
+    run.Run();
+    EXPECT_EQ(run.Records().size(), 2u);
 }
 
 // Twenty games through play-again: nineteen stopped with Esc once the diver is in play, the last

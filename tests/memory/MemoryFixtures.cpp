@@ -64,8 +64,8 @@ void MemoryGameTest::NewGame(int pairs) {
     game.reset();
     slowa.FilterByMasks(GL_S | GL_SS | GL_SZ, POS_NAGLOS);
     ASSERT_TRUE(slowa.DrawWords(pairs));
-    stats.BeginGame(ust);
-    game = std::make_unique<graMemory>(host, slowa, pairs, &stats);
+    session.Begin(ust);
+    game = std::make_unique<graMemory>(host, slowa, pairs, &session);
 }
 
 CKarta& MemoryGameTest::CardOf(const std::string& name, int kind) const {

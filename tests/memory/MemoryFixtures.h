@@ -15,6 +15,7 @@
 #include "games/memory/graMemory.h"
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
+#include "menu/GameSession.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "support/HeadlessApp.h"
@@ -82,6 +83,9 @@ protected:
     testsupport::TempDir dir;
     std::filesystem::path previousDir;
     CStatRec stats;
+    // The game reports to the statistics as in the program: through a session over the store.
+    plat::Form sessionForm;
+    GameSession session{sessionForm, GameServices{&stats, nullptr, {}}, nullptr, nullptr};
     CUstGry ust{CUstGry::kVovore2, "Vovore2"};
     CSlowa slowa{OriginalWords()};
     FakeHost host{plat::Size{1024, 768}};

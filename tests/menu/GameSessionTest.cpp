@@ -12,20 +12,18 @@
 
 namespace {
 
-// A game form with a session over the run's statistics record; without a summary form every end
+// A game form with a session over a statistics store of its own; without a summary form every end
 // answers 2, so the form closes.
 class GameSessionTest : public ::testing::Test {
 protected:
     testsupport::HeadlessApp app;
     testsupport::TempDir dir;
     CUstGry ust{CUstGry::kVovore2, "Vovore2"};
+    CStatRec stats{3, nullptr, dir.Path()};
     plat::Form form;
     bool completed = false;
     int newGames = 0;
-    GameSession session{form, [this] { ++newGames; }, [this] { return completed; }};
-
-    GameSessionTest() { SetStatRec(std::make_unique<CStatRec>(3, nullptr, dir.Path())); }
-    ~GameSessionTest() override { DestroyStatRec(); }
+    GameSession session{form, GameServices{&stats, nullptr, {}}, [this] { ++newGames; }, [this] { return completed; }};
 
     size_t RecordCount() const {
         return (std::filesystem::file_size(dir / "prgst3.stt") - CStatRec::kHeaderSize) / CStatRec::kRecordSize;
@@ -40,14 +38,14 @@ TEST_F(GameSessionTest, EveryEndOfAGameWritesOneRecordWithItsCompletedFlag) {
     session.End();  // a stop that comes back after the game's own end
     EXPECT_FALSE(session.Running());
     ASSERT_EQ(RecordCount(), 1u);
-    EXPECT_EQ(StatRec()->Ukonczona, 1);
-    EXPECT_EQ(StatRec()->Dobre, 1);
+    EXPECT_EQ(stats.Ukonczona, 1);
+    EXPECT_EQ(stats.Dobre, 1);
 
     session.Begin(ust);
     completed = false;
     session.End();
     EXPECT_EQ(RecordCount(), 2u);
-    EXPECT_EQ(StatRec()->Ukonczona, 0);
+    EXPECT_EQ(stats.Ukonczona, 0);
     EXPECT_EQ(newGames, 0);
 }
 

@@ -1,19 +1,15 @@
 #include "games/diver/TFormZuvad.h"
 
-#include <exception>
 
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
 #include "app/Program.h"
 #include "content/CSlowa.h"
-#include "gfx/CBlad.h"
-#include "gfx/PictureLimits.h"
 #include "gfx/CTByteBitmap.h"
 #include "gfx/CTransFont.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "menu/CUstGry.h"
-#include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
 
@@ -30,18 +26,9 @@ constexpr plat::Colour kNameColour = plat::MakeColour(146, 84, 26);
 
 }  // namespace
 
-TFormZuvad::TFormZuvad() try
-    : layout_(Display()),
-      clock_(plat::App().GetClock()),
-      session_(*this, [this] { actNowaGra.Execute(); }, [this] { return game_.Completed; }) {
-    const CDisplay& display = Display();
-    SetCaption("Gadulinki");
-    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
-    SetReleasePixelsWhenHidden(true);
+TFormZuvad::TFormZuvad(const GameServices& services)
+    : GameForm("Gadulinki", services), layout_(Display()), clock_(plat::App().GetClock()) {
     clock_.SetPeriod(layout_.FramePeriodMs);
-    clientRect_ = ClientRect();
-    if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
 
     actStop.Name = "actStop";
     actStop.OnExecute = [this] { Stop(); };
@@ -50,18 +37,16 @@ TFormZuvad::TFormZuvad() try
     actNowaGra.Name = "actNowaGra";
     actNowaGra.OnExecute = [this] { NewGame(); };
 
-    plat::Canvas& work = screenBuffer_.GetCanvas();
-    stopButton_ = std::make_unique<CPrzyciskW>(*this, "stop", GetCanvas(), work, &background_.GetCanvas(),
-                                               layout_.StopButton.X, layout_.StopButton.Y, &actStop);
+    plat::Canvas& work = ScreenBuffer().GetCanvas();
+    plat::Canvas* clean = &Background().GetCanvas();
+    stopButton_ = std::make_unique<CPrzyciskW>(*this, "stop", GetCanvas(), work, clean, layout_.StopButton.X,
+                                               layout_.StopButton.Y, &actStop);
     MarkStopControl(*stopButton_);
-    helpButton_ = std::make_unique<CPrzyciskW>(*this, "pomoc", GetCanvas(), work, &background_.GetCanvas(),
-                                               layout_.HelpButton.X, layout_.HelpButton.Y, &actPomoc);
+    helpButton_ = std::make_unique<CPrzyciskW>(*this, "pomoc", GetCanvas(), work, clean, layout_.HelpButton.X,
+                                               layout_.HelpButton.Y, &actPomoc);
     BuildPipes();
-    BindEvents();
-} catch (const CBlad&) {
-    throw;
-} catch (const std::exception&) {
-    throw CBlad(CBlad::kMissingResources);
+    OnKeyDown = [this](int& key, plat::ShiftState) { FormKeyDown(key); };
+    OnKeyUp = [this](int& key, plat::ShiftState) { FormKeyUp(key); };
 }
 
 TFormZuvad::~TFormZuvad() {
@@ -70,7 +55,7 @@ TFormZuvad::~TFormZuvad() {
 
 void TFormZuvad::BuildPipes() {
     for (int i = 0; i < kPipes; ++i) {
-        pipes_[i] = std::make_unique<CZuvadRura>(screenBuffer_, background_, Display(), HasSlowa() ? &Slowa() : nullptr,
+        pipes_[i] = std::make_unique<CZuvadRura>(ScreenBuffer(), Background(), Display(), HasSlowa() ? &Slowa() : nullptr,
                                                  layout_.PipeLeft[i], layout_.PipeTop, layout_.PipeHeight,
                                                  layout_.RaftWidth, layout_.RaftHeight);
         pipes_[i]->OnRiderLost = [this](CZuvadRura&) { RiderLost(); };
@@ -81,26 +66,11 @@ std::array<CZuvadRura*, TFormZuvad::kPipes> TFormZuvad::PipeList() const {
     return {pipes_[0].get(), pipes_[1].get(), pipes_[2].get(), pipes_[3].get()};
 }
 
-void TFormZuvad::MakeScreenBitmaps() {
-    Display().LoadBackground(background_, layout_.BackgroundPath);
-    PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
+void TFormZuvad::MakeGameBitmaps() {
     // His twenty frames are the largest pictures of the program after the backgrounds.
-    diver_ = std::make_unique<CZuvadGad>(screenBuffer_, background_, Display());
+    diver_ = std::make_unique<CZuvadGad>(ScreenBuffer(), Background(), Display());
     diver_->MinY = layout_.DiverMinY;
     diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
-}
-
-void TFormZuvad::BindEvents() {
-    OnFirstShow = [this] { MakeScreenBitmaps(); };
-    OnShow = [this] { FormShow(); };
-    OnPaint = [this] { FormPaint(); };
-    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
-    OnClose = [this](plat::CloseAction&) { FormClose(); };
-    OnKeyDown = [this](int& key, plat::ShiftState) { FormKeyDown(key); };
-    OnKeyUp = [this](int& key, plat::ShiftState) { FormKeyUp(key); };
-    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
-    OnMouseDown = [this](plat::MouseButton button, plat::ShiftState, int x, int y) { FormMouseDown(button, x, y); };
-    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
 }
 
 void TFormZuvad::Prepare() { game_.Prepare(Slowa(), UstZuvad()); }
@@ -109,13 +79,12 @@ bool TFormZuvad::HasEnoughWords() { return game_.HasEnoughWords(Slowa(), UstZuva
 
 // --- showing and closing -------------------------------------------------------------------
 
-void TFormZuvad::FormShow() {
+void TFormZuvad::GameShown() {
     plat::App().OnIdle = [this](bool& done) {
         Frame();
         done = false;
     };
     idleInstalled_ = true;
-    actNowaGra.Execute();
 }
 
 void TFormZuvad::FormClose() {
@@ -124,8 +93,6 @@ void TFormZuvad::FormClose() {
     for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
     if (HasSlowa()) Slowa().ReleaseAll();
 }
-
-void TFormZuvad::FormPaint() { GetCanvas().CopyRect(clientRect_, screenBuffer_.GetCanvas(), clientRect_); }
 
 // --- the frame -------------------------------------------------------------------------------
 
@@ -170,10 +137,10 @@ void TFormZuvad::RunStep(int step) {
 // --- a game and its stages -------------------------------------------------------------------
 
 void TFormZuvad::NewGame() {
-    if (Forms().Main) Forms().Main->ShowPleaseWait(*this);
+    ShowPleaseWait();
     for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
     Slowa().ResetPicked();
-    session_.Begin(UstZuvad());
+    Session().Begin(UstZuvad());
     for (CZuvadRura* pipe : PipeList()) pipe->Detach();
     game_.BuildGame(Slowa(), UstZuvad().Poziom, UstZuvad().Pozycja);
     game_.SetupStage(PipeList());
@@ -197,7 +164,7 @@ void TFormZuvad::NewGame() {
 }
 
 void TFormZuvad::PaintScreen() {
-    screenBuffer_.GetCanvas().CopyRect(clientRect_, background_.GetCanvas(), clientRect_);
+    ScreenBuffer().GetCanvas().CopyRect(ClientArea(), Background().GetCanvas(), ClientArea());
     stopButton_->DrawNormal();
     helpButton_->DrawNormal();
     DrawLabels();
@@ -214,11 +181,11 @@ void TFormZuvad::DrawLabels() {
             const CTransFont::CSign& d = font.GetSign(font.Map()['D']);
             x -= ((d.Glyph ? d.Glyph->Width() : 0) + d.Before + d.After) / 2;
         }
-        font.DrawText(screenBuffer_, plat::Rect{x, layout_.NamePlace[i].Y, all.Right, all.Bottom}, 255, kNameColour, name);
+        font.DrawText(ScreenBuffer(), plat::Rect{x, layout_.NamePlace[i].Y, all.Right, all.Bottom}, 255, kNameColour, name);
     }
     font.LineSpacing -= kVerticalLineSpacing;
     const auto label = [&](plat::Point at, const char* text) {
-        font.DrawText(screenBuffer_, plat::Rect{at.X, at.Y, all.Right, all.Bottom}, 255, kNameColour, text);
+        font.DrawText(ScreenBuffer(), plat::Rect{at.X, at.Y, all.Right, all.Bottom}, 255, kNameColour, text);
     };
     // "\xC4" is the arrow of the font's character map.
     if (game_.StageIndex == 0)
@@ -239,7 +206,7 @@ void TFormZuvad::NextStage() {
     game_.SetupStage(PipeList());
     PaintScreen();
     plat::Canvas& window = GetCanvas();
-    for (const plat::Rect& area : layout_.LabelAreas) window.CopyRect(area, screenBuffer_.GetCanvas(), area);
+    for (const plat::Rect& area : layout_.LabelAreas) window.CopyRect(area, ScreenBuffer().GetCanvas(), area);
     clock_.Wait();
 }
 
@@ -285,13 +252,13 @@ void TFormZuvad::StopAtGameEnd() {
 }
 
 void TFormZuvad::Help() {
-    session_.AddHint();
+    Session().AddHint();
     for (CZuvadRura* pipe : PipeList()) pipe->HighlightHint(kHintMs / clock_.Period());
 }
 
 void TFormZuvad::Stop() {
     upHeld_ = downHeld_ = false;
-    session_.End();
+    Session().End();
 }
 
 // --- keys and mouse --------------------------------------------------------------------------
@@ -317,7 +284,7 @@ void TFormZuvad::FormKeyDown(int& key) {
 }
 
 void TFormZuvad::FormKeyUp(int& key) {
-    session_.NoteActivity();
+    Session().NoteActivity();
     switch (key) {
         case plat::VK_UP: upHeld_ = false; break;
         case plat::VK_DOWN: downHeld_ = false; break;
@@ -327,14 +294,11 @@ void TFormZuvad::FormKeyUp(int& key) {
     }
 }
 
-void TFormZuvad::FormKeyPress(char32_t& key) {
-    if (key != 27) return;
-    key = 0;
-    actStop.Execute();
-}
+// A key counts as the child's activity when it is released.
+void TFormZuvad::FormKeyPress(char32_t& key) { StopOnEscape(key); }
 
 void TFormZuvad::FormMouseDown(plat::MouseButton button, int x, int y) {
-    session_.NoteActivity();
+    Session().NoteActivity();
     if (button != plat::MouseButton::Right) return;
     for (CZuvadRura* pipe : PipeList()) pipe->PlayWordAt(x, y);
 }
@@ -403,7 +367,7 @@ void TFormZuvad::JumpOnto(int neighbour, CZuvadRura::STratwa& raft) {
     position_ = neighbour;
     pipes_[neighbour]->AttachTo(*diver_, &raft, pipes_[neighbour]->JumpFrames);
     pipes_[neighbour]->PlayCurrentWord();
-    session_.AddCorrect();
+    Session().AddCorrect();
 }
 
 void TFormZuvad::JumpWrong(int neighbour, CZuvadRura::STratwa& raft) {
@@ -411,7 +375,7 @@ void TFormZuvad::JumpWrong(int neighbour, CZuvadRura::STratwa& raft) {
     previousRaft_ = onPipe ? pipes_[position_]->Detach() : nullptr;
     const plat::Point target = pipes_[neighbour]->LandingPoint(raft, kJumpFrames);
     diver_->StartMoveHotspot(kJumpFrames, target.X, target.Y, layout_.PipeBand, [this](CZuvadGad&) { WrongLanding(); });
-    session_.AddWrong();
+    Session().AddWrong();
 }
 
 void TFormZuvad::WrongLanding() {
@@ -427,6 +391,6 @@ void TFormZuvad::WrongLanding() {
 
 void TFormZuvad::RiderLost() {
     paused_ = true;
-    session_.AddWrong();
+    Session().AddWrong();
     diver_->OnArrive = [this](CZuvadGad&) { Restart(); };
 }

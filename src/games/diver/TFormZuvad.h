@@ -12,14 +12,12 @@
 #include "games/diver/CZuvadRura.h"
 #include "games/diver/DiverJump.h"
 #include "games/diver/DiverLayout.h"
-#include "menu/GameSession.h"
+#include "menu/GameForm.h"
 #include "platform/Action.h"
-#include "platform/Bitmap.h"
-#include "platform/Form.h"
 
 class CPrzyciskW;
 
-class TFormZuvad : public plat::Form {
+class TFormZuvad : public GameForm {
 public:
     using CNurGra = ::CNurGra;
     using SRuraWGrze = ::SRuraWGrze;
@@ -36,7 +34,7 @@ public:
     enum PendingStep { kNone = 0, kNextStage = 1, kUncover = 2, kRestart = 3 };
 
     // Reads the pictures of the run's graphics set; throws CBlad code 1 when that fails.
-    TFormZuvad();
+    explicit TFormZuvad(const GameServices& services);
     ~TFormZuvad() override;
 
     plat::Action actStop;
@@ -66,16 +64,20 @@ public:
 
 private:
     void BuildPipes();
-    void BindEvents();
-    // The background, the work buffer and the diver with his frames, made at the first show.
-    void MakeScreenBitmaps();
-    void FormShow();
-    void FormClose();
-    void FormPaint();
+
+    // GameForm
+    plat::Action& NewGameAction() override { return actNowaGra; }
+    plat::Action& StopAction() override { return actStop; }
+    bool IsCompleted() const override { return game_.Completed; }
+    std::string BackgroundPath() const override { return layout_.BackgroundPath; }
+    // The diver with his frames, made at the first show.
+    void MakeGameBitmaps() override;
+    void GameShown() override;
+    void FormClose() override;
+    void FormKeyPress(char32_t& key) override;
+    void FormMouseDown(plat::MouseButton button, int x, int y) override;
     void FormKeyDown(int& key);
     void FormKeyUp(int& key);
-    void FormKeyPress(char32_t& key);
-    void FormMouseDown(plat::MouseButton button, int x, int y);
 
     void NewGame();
     void PaintScreen();
@@ -104,9 +106,6 @@ private:
     std::array<CZuvadRura*, kPipes> PipeList() const;
 
     DiverLayout layout_;
-    plat::Rect clientRect_;
-    plat::Bitmap background_;
-    plat::Bitmap screenBuffer_;
     std::unique_ptr<CPrzyciskW> stopButton_;
     std::unique_ptr<CPrzyciskW> helpButton_;
     CNurGra game_;
@@ -122,5 +121,4 @@ private:
     int pendingAction_ = kNone;
     int pendingFrames_ = 0;
     bool idleInstalled_ = false;
-    GameSession session_;
 };

@@ -11,20 +11,18 @@
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/WordPictureFade.h"
 #include "games/memory/graMemory.h"
-#include "menu/GameSession.h"
+#include "menu/GameForm.h"
 #include "platform/Action.h"
-#include "platform/Bitmap.h"
-#include "platform/Form.h"
 
 class CPrzyciskC;
 
-class TFormVovore2 : public plat::Form, private CMemoryHost {
+class TFormVovore2 : public GameForm, private CMemoryHost {
 public:
     static constexpr int kHintsPerGame = 3;
     static constexpr int kHintSpacingMs = 600;
 
     // Reads the pictures of the run's graphics set; throws CBlad code 1 when one is missing.
-    TFormVovore2();
+    explicit TFormVovore2(const GameServices& services);
     ~TFormVovore2() override;
 
     plat::Action A_Stop;
@@ -49,24 +47,23 @@ public:
 
 private:
     void BuildActions();
-    void BindEvents();
-    // The background and the back buffer, made when the form is first shown.
-    void MakeScreenBitmaps();
     void NewGame();
     void PaintScreen();
     void Help();
     void Stop();
-    bool IsCompleted() const { return game_ && game_->IsFinished(); }
 
-    void FormShow();
-    void FormPaint();
-    void FormClose();
-    void FormKeyPress(char32_t& key);
+    // GameForm
+    plat::Action& NewGameAction() override { return A_NowaGra; }
+    plat::Action& StopAction() override { return A_Stop; }
+    bool IsCompleted() const override { return game_ && game_->IsFinished(); }
+    std::string BackgroundPath() const override;
+    void MakeGameBitmaps() override;
+    void FormClose() override;
 
     // CMemoryHost
     plat::Form& CardForm() override { return *this; }
-    plat::Canvas& BackBuffer() override { return backBuffer_.GetCanvas(); }
-    plat::Canvas& BackgroundCanvas() override { return background_.GetCanvas(); }
+    plat::Canvas& BackBuffer() override { return ScreenBuffer().GetCanvas(); }
+    plat::Canvas& BackgroundCanvas() override { return Background().GetCanvas(); }
     plat::Canvas& WindowCanvas() override { return GetCanvas(); }
     void RepaintFromBackBuffer() override { Repaint(); }
     void SpeakWord(const std::string& name) override;
@@ -75,16 +72,11 @@ private:
     void StopGame() override { A_Stop.Execute(); }
     WordPictureFade::Surfaces FadeSurfaces();
 
-    plat::Rect clientRect_;
-    plat::Bitmap background_;
     std::unique_ptr<WordPictureFade> fade_;  // pictureFrame, pictureWork and pictureRect
     int64_t nextHintTime_ = 0;
     int hintsLeft_ = kHintsPerGame;
-    plat::Bitmap backBuffer_;
-    // After the back buffer, which they draw into; the game after the buttons, as it is made
-    // later and its cards' hit areas stack above them.
+    // The game after the buttons, as it is made later and its cards' hit areas stack above them.
     std::unique_ptr<CPrzyciskC> helpButton_;
     std::unique_ptr<CPrzyciskC> stopButton_;
     std::unique_ptr<graMemory> game_;
-    GameSession session_;
 };

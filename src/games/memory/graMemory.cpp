@@ -7,7 +7,7 @@
 #include "content/CSlowa.h"
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/MemoryLayout.h"
-#include "menu/CStatRec.h"
+#include "menu/GameOutcomes.h"
 #include "menu/CUstGry.h"
 #include "platform/Random.h"
 
@@ -27,8 +27,8 @@ int RandomSlot(int slots) { return plat::RuntimeRandom().Uniform(slots); }
 
 }  // namespace
 
-graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, int pairs, CStatRec* stats)
-    : form(host), stats_(stats) {
+graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, int pairs, GameOutcomes* outcomes)
+    : form(host), outcomes_(outcomes) {
     Deal(slowa, pairs);
     LayOut();
 }
@@ -99,7 +99,7 @@ bool graMemory::IsMatch(const CKarta* a, const CKarta* b) {
 
 void graMemory::OnCardClick(CKarta& card) {
     // Every click is the child doing something, taken or not: the game must not count as idle.
-    if (stats_) stats_->NoteActivity();
+    if (outcomes_) outcomes_->NoteActivity();
     if (stopped_ || !inputEnabled || !card.InPlay()) return;
     if (turned == 1 && &card == first) return;
     if (turned == 0)
@@ -133,7 +133,7 @@ void graMemory::TurnSecond(CKarta& card) {
         card.Erase(form.BackBuffer(), form.BackgroundCanvas());
         first->Erase(form.BackBuffer(), form.BackgroundCanvas());
     } else {
-        if (stats_) stats_->AddWrong();
+        if (outcomes_) outcomes_->AddWrong();
         card.missTimer.SetEnabled(true);
     }
     turned = 0;
@@ -143,9 +143,9 @@ void graMemory::TurnSecond(CKarta& card) {
 // Right answers by how often the two cards had been turned up: a pair found with little
 // searching scores two, a pair found after long searching none.
 void graMemory::ScorePair(const CKarta& a, const CKarta& b) {
-    if (!stats_) return;
-    if (a.turns <= 4.0f || b.turns <= 4.0f) stats_->AddCorrect();
-    if (a.turns <= 2.0f && b.turns <= 2.0f) stats_->AddCorrect();
+    if (!outcomes_) return;
+    if (a.turns <= 4.0f || b.turns <= 4.0f) outcomes_->AddCorrect();
+    if (a.turns <= 2.0f && b.turns <= 2.0f) outcomes_->AddCorrect();
 }
 
 void graMemory::OnMatchTimer(CKarta& card) {
@@ -180,7 +180,7 @@ void graMemory::Hint() {
     }
     for (const auto& card : cards)
         if (card && card->kind == CKarta::kFirstOfPair) card->turns += 0.5f;
-    if (stats_) stats_->AddHint();
+    if (outcomes_) outcomes_->AddHint();
     DrawAllFaces(form.WindowCanvas());
     form.Pause(remaining * kHintPausePerCardMs);
     DrawAllBacks(form.WindowCanvas());

@@ -1,6 +1,7 @@
 // The state and rules of one memory game: dealing the drawn words as pairs onto a grid of 6, 12 or
 // 20 cards, turning two cards per attempt, praising a pair or turning a wrong pair back after a
-// pause, the hint, and the scoring handed to the statistics. Drawing goes through the host form.
+// pause, the hint, and the scoring reported as the game's outcomes. Drawing goes through the host
+// form.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 class CMemoryHost;
 class CSlowa;
-class CStatRec;
+class GameOutcomes;
 class CUstGry;
 
 class graMemory {
@@ -24,8 +25,8 @@ public:
 
     // Deals the first `pairs` words of the catalogue's drawn list (fewer when fewer are drawn)
     // and lays the cards out. 3, 6 or 10 pairs; any other number throws std::runtime_error
-    // "Błędna liczba kart!". stats is borrowed and may be null (nothing is counted).
-    graMemory(CMemoryHost& form, CSlowa& slowa, int pairs, CStatRec* stats);
+    // "Błędna liczba kart!". outcomes is borrowed and may be null (nothing is counted).
+    graMemory(CMemoryHost& form, CSlowa& slowa, int pairs, GameOutcomes* outcomes);
     ~graMemory();
     graMemory(const graMemory&) = delete;
     graMemory& operator=(const graMemory&) = delete;
@@ -72,7 +73,7 @@ private:
     int16_t turned = 0;
     bool inputEnabled = true;
 
-    CStatRec* stats_;
+    GameOutcomes* outcomes_;
     int dealt_ = 0;
     bool stopped_ = false;
 };

@@ -9,18 +9,16 @@
 
 #include "games/oddoneout/COddOneOutHost.h"
 #include "games/oddoneout/CgraNiep_Karty.h"
-#include "menu/GameSession.h"
+#include "menu/GameForm.h"
 #include "platform/Action.h"
-#include "platform/Bitmap.h"
-#include "platform/Form.h"
 
 class CPrzyciskW;
 class CZoom;
 
-class TFormRoZidAdavor2 : public plat::Form, private COddOneOutHost {
+class TFormRoZidAdavor2 : public GameForm, private COddOneOutHost {
 public:
     // Reads the pictures of the run's graphics set; throws CBlad code 1 when one is missing.
-    TFormRoZidAdavor2();
+    explicit TFormRoZidAdavor2(const GameServices& services);
     ~TFormRoZidAdavor2() override;
 
     plat::Action A_NowaGra;
@@ -36,8 +34,6 @@ public:
 
     // Rebuilds the screen in the work bitmap.
     void Redraw();
-    // The menu's please-wait picture, centred on the window.
-    void ShowPleaseWait();
 
     CgraNiep_Karty& Game() const { return *game_; }
     CZoom& Zoom() const { return *zoom_; }
@@ -46,13 +42,9 @@ public:
     CPrzyciskW& PreviousButton() const { return *previousButton_; }
     CPrzyciskW& NextButton() const { return *nextButton_; }
     CPrzyciskW& SayButton() const { return *sayButton_; }
-    const plat::Bitmap& WorkScreen() const { return workBitmap_; }
 
 private:
     void BuildActions();
-    void BindEvents();
-    // The background, the work buffer and the zoom with its frame, made at the first show.
-    void MakeScreenBitmaps();
     void MakeButtons();
     void NewGame();
     void Stop();
@@ -62,15 +54,19 @@ private:
     void Next();
     void RedrawAndRepaint();
 
-    void FormShow();
-    void FormPaint();
-    void FormClose();
-    void FormKeyPress(char32_t& key);
-    void FormMouseDown(plat::MouseButton button, int x, int y);
+    // GameForm
+    plat::Action& NewGameAction() override { return A_NowaGra; }
+    plat::Action& StopAction() override { return A_Stop; }
+    bool IsCompleted() const override { return game_ && game_->AllSolved(); }
+    std::string BackgroundPath() const override;
+    // The zoom with its frame, made at the first show.
+    void MakeGameBitmaps() override;
+    void FormClose() override;
+    void FormMouseDown(plat::MouseButton button, int x, int y) override;
 
     // COddOneOutHost
     plat::Canvas& WindowCanvas() override { return GetCanvas(); }
-    plat::Bitmap& WorkBitmap() override { return workBitmap_; }
+    plat::Bitmap& WorkBitmap() override { return ScreenBuffer(); }
     void SayWord(const CSlowa::SPaczka& word, bool wait) override;
     void PlayFeedback(int kind) override;
     void Pause(int ms) override;
@@ -80,10 +76,6 @@ private:
     std::unique_ptr<CPrzyciskW> previousButton_;
     std::unique_ptr<CPrzyciskW> nextButton_;
     std::unique_ptr<CPrzyciskW> sayButton_;
-    plat::Bitmap background_;
-    plat::Bitmap workBitmap_;
-    plat::Rect clientRect_;
     std::unique_ptr<CZoom> zoom_;
     std::unique_ptr<CgraNiep_Karty> game_;
-    GameSession session_;
 };

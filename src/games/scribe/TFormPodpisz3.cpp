@@ -1,6 +1,5 @@
 #include "games/scribe/TFormPodpisz3.h"
 
-#include <exception>
 
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
@@ -9,8 +8,6 @@
 #include "content/CSlowa.h"
 #include "content/WordPictures.h"
 #include "games/scribe/ScribeLayout.h"
-#include "gfx/CBlad.h"
-#include "gfx/PictureLimits.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
@@ -27,20 +24,15 @@ const plat::Bitmap* GlyphPicture(const std::string& glyph) { return Bitmapy().Fi
 
 }  // namespace
 
-TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute(); }, [this] { return AllSolved(); }) {
+TFormPodpisz3::TFormPodpisz3(const GameServices& services) : GameForm("Gadulinki", services) {
     const CDisplay& display = Display();
-    SetCaption("Gadulinki");
-    SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
-    // Between games the menu is all there is to see: the window's screen-sized pixels go back.
-    SetReleasePixelsWhenHidden(true);
     RequirePictureFile(scribe::FrameMaskPath(display));
-    if (!gfx::IsPictureSizeAllowed(ClientWidth(), ClientHeight())) throw CBlad(CBlad::kMissingResources);
     BuildActions();
 
     const auto button = [&](const char* name, scribe::Button which, plat::Action& action) {
         const plat::Point p = scribe::ButtonPlace(display, which);
-        return std::make_unique<CPrzyciskW>(*this, name, GetCanvas(), screenBuffer_.GetCanvas(), &background_.GetCanvas(),
-                                            p.X, p.Y, &action);
+        return std::make_unique<CPrzyciskW>(*this, name, GetCanvas(), ScreenBuffer().GetCanvas(),
+                                            &Background().GetCanvas(), p.X, p.Y, &action);
     };
     stopButton_ = button("stop", scribe::Button::Stop, actStop);
     MarkStopControl(*stopButton_);
@@ -51,20 +43,16 @@ TFormPodpisz3::TFormPodpisz3() try : session_(*this, [this] { actNowaGra.Execute
     nextButton_->OnDblClick = [this] { actNastepny.Execute(); };
     prevButton_->OnDblClick = [this] { actPoprzedni.Execute(); };
 
-    board_ = std::make_unique<CKompTable>(*this, screenBuffer_);
+    board_ = std::make_unique<CKompTable>(*this, ScreenBuffer());
     const plat::Rect board = scribe::BoardRect(display);
     board_->Place(board.Left, board.Top, 0, 0, board.Height(), board.Width());
     board_->BackColour = kBoardColour;
     std::copy(std::begin(kSlotColours), std::end(kSlotColours), board_->SlotColours);
     board_->OnBoxDrop = [this](CTableBox& box, bool correct) { BoxDrop(box, correct); };
-    board_->OnActivity = [this] { session_.NoteActivity(); };
+    board_->OnActivity = [this] { Session().NoteActivity(); };
     board_->Show();
     rows_ = scribe::Rows(display);
-    BindEvents();
-} catch (const CBlad&) {
-    throw;
-} catch (const std::exception&) {
-    throw CBlad(CBlad::kMissingResources);
+    OnDblClick = [this] { FormDblClick(); };
 }
 
 TFormPodpisz3::~TFormPodpisz3() { FreeTasks(); }
@@ -82,23 +70,10 @@ void TFormPodpisz3::BuildActions() {
     actPoprzedni.OnExecute = [this] { Step(-1); };
 }
 
-void TFormPodpisz3::BindEvents() {
-    OnShow = [this] { FormShow(); };
-    OnFirstShow = [this] { MakeScreenBitmaps(); };
-    OnPaint = [this] { FormPaint(); };
-    // Every pixel comes from the screen buffer.
-    OnEraseBackground = [](plat::Canvas&, bool& handled) { handled = true; };
-    OnClose = [this](plat::CloseAction&) { FormClose(); };
-    OnDblClick = [this] { FormDblClick(); };
-    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
-    OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int x, int y) { FormMouseDown(x, y); };
-    OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
-}
+std::string TFormPodpisz3::BackgroundPath() const { return scribe::BackgroundPath(Display()); }
 
-void TFormPodpisz3::MakeScreenBitmaps() {
+void TFormPodpisz3::MakeGameBitmaps() {
     const CDisplay& display = Display();
-    display.LoadBackground(background_, scribe::BackgroundPath(display));
-    PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
     LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
     const plat::Point corner = scribe::PictureCorner(display);
     pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
@@ -118,10 +93,8 @@ bool TFormPodpisz3::AllSolved() const {
     return true;
 }
 
-void TFormPodpisz3::FormShow() { actNowaGra.Execute(); }
-
 void TFormPodpisz3::NewGame() {
-    session_.Begin(UstRuvaro());
+    Session().Begin(UstRuvaro());
     BuildTasks();
     ShowTask(0);
     PaintScreen();
@@ -170,22 +143,20 @@ void TFormPodpisz3::ShowTask(int index) {
 }
 
 void TFormPodpisz3::PaintScreen() {
-    plat::Canvas& buffer = screenBuffer_.GetCanvas();
-    buffer.CopyRect(ClientRect(), background_.GetCanvas(), ClientRect());
+    plat::Canvas& buffer = ScreenBuffer().GetCanvas();
+    buffer.CopyRect(ClientArea(), Background().GetCanvas(), ClientArea());
     for (CPrzyciskW* button : {stopButton_.get(), helpButton_.get(), nextButton_.get(), prevButton_.get()})
         button->DrawNormal();
     if (current_ < tasks_.Count()) {
         const auto picture = LoadWordPicture(tasks_[current_].Word, frameMask_.Width(), frameMask_.Height());
-        BlendPicture(&screenBuffer_, pictureRect_.Left, pictureRect_.Top, picture.get(), &frameMask_,
-                     plat::Rect{0, 0, picture->Width(), picture->Height()}, &background_, pictureRect_.Left,
+        BlendPicture(&ScreenBuffer(), pictureRect_.Left, pictureRect_.Top, picture.get(), &frameMask_,
+                     plat::Rect{0, 0, picture->Width(), picture->Height()}, &Background(), pictureRect_.Left,
                      pictureRect_.Top, 255);
     }
     board_->PaintToBuffer();
 }
 
 void TFormPodpisz3::FlipScreen() { Repaint(); }
-
-void TFormPodpisz3::FormPaint() { GetCanvas().CopyRect(ClientRect(), screenBuffer_.GetCanvas(), ClientRect()); }
 
 TFormPodpisz3::STask* TFormPodpisz3::TaskOf(const CTableBox& box) {
     for (STask& task : tasks_)
@@ -196,10 +167,10 @@ TFormPodpisz3::STask* TFormPodpisz3::TaskOf(const CTableBox& box) {
 void TFormPodpisz3::BoxDrop(CTableBox& box, bool correct) {
     STask* task = TaskOf(box);
     if (!task) return;
-    const auto hold = session_.HoldStops();
+    const auto hold = Session().HoldStops();
     if (!correct) {
         PlayFeedback(kFeedbackError, false);
-        session_.AddWrong();
+        Session().AddWrong();
         if (box.AllFilled()) {
             board_->TakeBackWrong(true);
             PlayFeedback(kFeedbackError, false);
@@ -225,15 +196,15 @@ void TFormPodpisz3::WordCompleted(STask& task) {
     PlayWordFile(task.Word, true);
     helpButton_->Hide();
     if (task.Solved) return;
-    session_.AddCorrect();
+    Session().AddCorrect();
     task.Solved = true;
 }
 
 void TFormPodpisz3::Help() {
     if (current_ >= tasks_.Count() || tasks_[current_].Solved) return;
-    const auto hold = session_.HoldStops();
-    session_.NoteActivity();
-    session_.AddHint();
+    const auto hold = Session().HoldStops();
+    Session().NoteActivity();
+    Session().AddHint();
     board_->CancelDrag();
     board_->ShowAnswer();
     plat::Application& app = plat::App();
@@ -245,7 +216,7 @@ void TFormPodpisz3::Help() {
 }
 
 void TFormPodpisz3::Step(int delta) {
-    session_.NoteActivity();
+    Session().NoteActivity();
     ShowTask(current_ + delta);
     PaintScreen();
     FlipScreen();
@@ -254,7 +225,7 @@ void TFormPodpisz3::Step(int delta) {
 void TFormPodpisz3::Stop() {
     // A letter held at the stop goes home before the summary covers the board.
     board_->CancelDrag();
-    session_.End();
+    Session().End();
 }
 
 void TFormPodpisz3::FormClose() {
@@ -272,15 +243,8 @@ void TFormPodpisz3::FormDblClick() {
     board_->RepaintBoard();
 }
 
-void TFormPodpisz3::FormKeyPress(char32_t& key) {
-    session_.NoteActivity();
-    if (key != 27) return;
-    key = 0;
-    actStop.Execute();
-}
-
-void TFormPodpisz3::FormMouseDown(int x, int y) {
-    session_.NoteActivity();
+void TFormPodpisz3::FormMouseDown(plat::MouseButton, int x, int y) {
+    Session().NoteActivity();
     lastMouseX_ = x;
     lastMouseY_ = y;
 }

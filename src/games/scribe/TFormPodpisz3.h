@@ -10,14 +10,13 @@
 #include "games/scribe/CKompTable.h"
 #include "games/scribe/ScribeTasks.h"
 #include "gfx/containers/MyArray.h"
-#include "menu/GameSession.h"
+#include "menu/GameForm.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
-#include "platform/Form.h"
 
 class CPrzyciskW;
 
-class TFormPodpisz3 : public plat::Form {
+class TFormPodpisz3 : public GameForm {
 public:
     using STask = ScribeTask;
 
@@ -25,7 +24,7 @@ public:
     static constexpr int kHelpPauseMs = 1000;
 
     // Reads the pictures of the run's graphics set; throws CBlad code 1 when one is missing.
-    TFormPodpisz3();
+    explicit TFormPodpisz3(const GameServices& services);
     ~TFormPodpisz3() override;
 
     plat::Action actPomoc;
@@ -54,9 +53,6 @@ public:
 
 private:
     void BuildActions();
-    void BindEvents();
-    // The background and the work buffer, made when the form is first shown.
-    void MakeScreenBitmaps();
     void NewGame();
     void BuildTasks();
     void FreeTasks();
@@ -70,18 +66,20 @@ private:
     void WordCompleted(STask& task);
     STask* TaskOf(const CTableBox& box);
 
-    void FormShow();
-    void FormPaint();
-    void FormClose();
+    // GameForm
+    plat::Action& NewGameAction() override { return actNowaGra; }
+    plat::Action& StopAction() override { return actStop; }
+    bool IsCompleted() const override { return AllSolved(); }
+    std::string BackgroundPath() const override;
+    // The picture's frame mask and place, made at the first show.
+    void MakeGameBitmaps() override;
+    void FormClose() override;
+    void FormMouseDown(plat::MouseButton button, int x, int y) override;
     void FormDblClick();
-    void FormKeyPress(char32_t& key);
-    void FormMouseDown(int x, int y);
 
     int taskCount_ = 5;
     int current_ = 0;
     ScribeRows rows_;
-    plat::Bitmap background_;
-    plat::Bitmap screenBuffer_;
     plat::Bitmap frameMask_;
     plat::Rect pictureRect_;
     int lastMouseX_ = -1;
@@ -93,5 +91,4 @@ private:
     std::unique_ptr<CPrzyciskW> nextButton_;
     std::unique_ptr<CPrzyciskW> prevButton_;
     std::unique_ptr<CKompTable> board_;
-    GameSession session_;
 };
