@@ -10,6 +10,7 @@
 #include "gfx/CZoom.h"
 #include "gfx/Jpeg.h"
 #include "menu/CUstGry.h"
+#include "menu/GameOutcomes.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
 
@@ -191,7 +192,7 @@ void CgraNiep_Karty::FlashCard(int slot, bool sayWord) {
     window.CopyRect(e, host_.WorkBitmap().GetCanvas(), e);
 }
 
-int CgraNiep_Karty::ClickCard(int x, int y) {
+CgraNiep_Karty::ClickResult CgraNiep_Karty::ClickCard(int x, int y) {
     if (!HasTask()) return kNoCard;
     STask& task = tasks[static_cast<size_t>(current)];
     if (task.solved) return kAlreadySolved;
@@ -208,6 +209,11 @@ int CgraNiep_Karty::ClickCard(int x, int y) {
     }
     host_.PlayFeedback(kFeedbackError);
     return kWrongCard;
+}
+
+void CgraNiep_Karty::CountClick(ClickResult result, GameOutcomes& outcomes) {
+    if (result == kOddFound) outcomes.AddCorrect();
+    if (result == kWrongCard) outcomes.AddWrong();
 }
 
 bool CgraNiep_Karty::ZoomCard(CZoom& zoom, int x, int y) {

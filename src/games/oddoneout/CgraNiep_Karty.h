@@ -15,6 +15,7 @@
 class COddOneOutHost;
 class CUstGry;
 class CZoom;
+class GameOutcomes;
 
 class CgraNiep_Karty {
 public:
@@ -25,10 +26,9 @@ public:
     static constexpr int kAfterFlashMs = 50;   // added to every flash
 
     // ClickCard's results.
-    static constexpr int kNoCard = 0;
-    static constexpr int kOddFound = 1;
-    static constexpr int kWrongCard = 2;
-    static constexpr int kAlreadySolved = 3;
+    enum ClickResult { kNoCard = 0, kOddFound = 1, kWrongCard = 2, kAlreadySolved = 3 };
+    // What a click's result counts: the odd card found is a right answer, another card a wrong one.
+    static void CountClick(ClickResult result, GameOutcomes& outcomes);
 
     struct STask {
         int32_t target = 0;    // position bit | phoneme bit practised
@@ -54,7 +54,7 @@ public:
     void BuildGame(int cardsPerTask, int taskCount);
 
     void DrawTask(plat::Canvas& canvas) const;
-    int ClickCard(int x, int y);
+    ClickResult ClickCard(int x, int y);
     // Shows the card under (x, y) in the zoom view and says it; false when no card is there.
     bool ZoomCard(CZoom& zoom, int x, int y);
     // Every card of the row flashed and said, left to right.

@@ -101,11 +101,7 @@ void TFormRoZidAdavor2::FormMouseDown(plat::MouseButton button, int x, int y) {
     if (button == plat::MouseButton::Right) {
         game_->ZoomCard(*zoom_, x, y);
     } else if (button == plat::MouseButton::Left) {
-        switch (game_->ClickCard(x, y)) {
-            case CgraNiep_Karty::kOddFound: Session().AddCorrect(); break;
-            case CgraNiep_Karty::kWrongCard: Session().AddWrong(); break;
-            default: break;
-        }
+        CgraNiep_Karty::CountClick(game_->ClickCard(x, y), Session());
     }
 }
 
