@@ -110,6 +110,39 @@ TEST_P(WholeGame, EscBeforeTheEndWritesNotCompleted) {
     EXPECT_EQ(records[0].Completed, 0);
 }
 
+// Play again prepares a new game, which loads every picture and keeps the window busy: the
+// please-wait picture reaches the screen before that, not only the window's pixels.
+TEST_P(WholeGame, PlayAgainPutsThePleaseWaitPictureOnTheScreen) {
+    DiverRun run(GetParam().width, GetParam().height);
+    const int centreX = GetParam().width / 2, centreY = GetParam().height / 2;
+    bool pleaseWaitSeen = false;
+    OpenAndWaitForControl(run);
+    run.Do([&] { run.PressEsc(); });
+    run.Phase([] { return DiverRun::SummaryShown(); }, 50);
+    run.Do([&] {
+        CTransBitmap& sprite = DiverRun::Menu().PleaseWait();
+        ASSERT_NE(sprite.Colour(), nullptr);
+        const int x = sprite.Colour()->Width() / 2, y = sprite.Colour()->Height() / 2;
+        ASSERT_EQ(sprite.Alpha()->Pixel(x, y) & 0xFF, 255u);
+        const plat::Colour middle = sprite.Colour()->Pixel(x, y);
+        ASSERT_NE(run.App().Screen().Pixel(centreX, centreY), middle);
+        run.App().Backend().OnPresent = [&, middle](const plat::Bitmap& screen) {
+            if (pleaseWaitSeen || screen.Pixel(centreX, centreY) != middle) return;
+            pleaseWaitSeen = true;
+            run.Photograph("diver-please-wait-" + Named({GetParam(), 0}) + ".png");
+        };
+        run.ClickPlayAgain();
+    });
+    run.Do([&] {
+        run.App().Backend().OnPresent = nullptr;
+        EXPECT_TRUE(pleaseWaitSeen);
+        run.PressEsc();
+    });
+    EndFromSummary(run);
+    run.Run();
+    EXPECT_EQ(run.Records().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSets, WholeGame, testing::Values(Screen{800, 600}, Screen{1024, 768}), Named);
 
 class DiverPlay : public testing::Test {
@@ -248,36 +281,6 @@ TEST_F(DiverPlay, AHeldRightArrowJumpsOnce) {
     run.Run();
     ASSERT_EQ(run.Records().size(), 1u);
     EXPECT_EQ(run.Records()[0].Correct + run.Records()[0].Wrong, 2);
-}
-
-// Play again prepares a new game, which loads every picture and keeps the window busy: the
-// please-wait picture reaches the screen before that, not only the window's pixels.
-TEST_F(DiverPlay, PlayAgainPutsThePleaseWaitPictureOnTheScreen) {
-    DiverRun run(800, 600);
-    bool pleaseWaitSeen = false;
-    OpenAndWaitForControl(run);
-    run.Do([&] { run.PressEsc(); });
-    run.Phase([] { return DiverRun::SummaryShown(); }, 50);
-    run.Do([&] {
-        CTransBitmap& sprite = DiverRun::Menu().PleaseWait();
-        ASSERT_NE(sprite.Colour(), nullptr);
-        const int x = sprite.Colour()->Width() / 2, y = sprite.Colour()->Height() / 2;
-        ASSERT_EQ(sprite.Alpha()->Pixel(x, y) & 0xFF, 255u);
-        const plat::Colour middle = sprite.Colour()->Pixel(x, y);
-        ASSERT_NE(run.App().Screen().Pixel(400, 300), middle);
-        run.App().Backend().OnPresent = [&, middle](const plat::Bitmap& screen) {
-            pleaseWaitSeen = pleaseWaitSeen || screen.Pixel(400, 300) == middle;
-        };
-        run.ClickPlayAgain();
-    });
-    run.Do([&] {
-        run.App().Backend().OnPresent = nullptr;
-        EXPECT_TRUE(pleaseWaitSeen);
-        run.PressEsc();
-    });
-    EndFromSummary(run);
-    run.Run();
-    EXPECT_EQ(run.Records().size(), 2u);
 }
 
 // Twenty games through play-again: nineteen stopped with Esc once the diver is in play, the last
