@@ -7,6 +7,7 @@
 #include "content/CBitmapy.h"
 #include "content/CSlowa.h"
 #include "content/WordPictures.h"
+#include "games/scribe/ScribeDrop.h"
 #include "games/scribe/ScribeLayout.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/Resample.h"
@@ -168,22 +169,16 @@ void TFormPodpisz3::BoxDrop(CTableBox& box, bool correct) {
     STask* task = TaskOf(box);
     if (!task) return;
     const auto hold = Session().HoldStops();
-    if (!correct) {
+    const ScribeDrop::Decision decision = ScribeDrop::Decide({correct, box.AllFilled(), box.AllCorrect()});
+    if (decision.WrongAnswer) {
         PlayFeedback(kFeedbackError, false);
         Session().AddWrong();
-        if (box.AllFilled()) {
-            board_->TakeBackWrong(true);
-            PlayFeedback(kFeedbackError, false);
-        }
-        return;
     }
-    if (!box.AllFilled()) return;
-    if (!box.AllCorrect()) {
+    if (decision.TakeBackWrong) {
         board_->TakeBackWrong(true);
         PlayFeedback(kFeedbackError, false);
-        return;
     }
-    WordCompleted(*task);
+    if (decision.WordCompleted) WordCompleted(*task);
 }
 
 // The praise and the word wait for their end: the board is shown with its last letter in place
