@@ -1,13 +1,13 @@
 #include "app/ResourceReport.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "content/CSlowa.h"
 #include "platform/Application.h"
 #include "platform/TextCodec.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -26,31 +26,12 @@ void Tell(const std::string& text, plat::MessageBoxIcon icon) {
     }
 }
 
-// Every line ends with CR LF, in Windows-1250. Written beside the target and renamed over it, so
-// a failed save never leaves a cut report behind.
+// Every line ends with CR LF, in Windows-1250. Replaced whole, so a failed save never leaves a
+// cut report behind.
 bool SaveLines(const std::vector<std::string>& lines, const std::filesystem::path& path) {
     std::string bytes;
     for (const std::string& line : lines) bytes += plat::Utf8ToCp1250(line) + "\r\n";
-
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, path, renamed);
-    if (!renamed) return true;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return false;
+    return plat::ReplaceFileWhole(path, bytes);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "gfx/ResourcePackWriter.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
+#include <string_view>
 
 #include "gfx/ResourcePackFormat.h"
 #include "gfx/ResourcePackRuns.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -94,16 +93,5 @@ std::vector<uint8_t> ResourcePackWriter::Serialize() const {
 
 bool ResourcePackWriter::Save(const std::string& path) {
     const std::vector<uint8_t> bytes = Serialize();
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    std::error_code ec;
-    if (written && closed) {
-        std::filesystem::rename(temporary, path, ec);
-        if (!ec) return true;
-    }
-    std::filesystem::remove(temporary, ec);
-    return false;
+    return plat::ReplaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

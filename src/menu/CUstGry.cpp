@@ -32,24 +32,6 @@ int CUstGry::ListTasks(std::array<uint16_t, kMaxTasks>& out) const {
     return count;
 }
 
-std::string PhonemeName(int bit) {
-    switch (bit) {
-        case GL_SZ: return "SZ";
-        case GL_ZZ: return "\xAF";
-        case GL_CZ: return "CZ";
-        case GL_DZZ: return "D\xAF";
-        case GL_S: return "S";
-        case GL_Z: return "Z";
-        case GL_C: return "C";
-        case GL_DZ: return "DZ";
-        case GL_SS: return "\x8C";
-        case GL_ZZZ: return "\x8F";
-        case GL_CC: return "\xC6";
-        case GL_DZZZ: return "D\x8F";
-        default: return "";
-    }
-}
-
 void ShuffleInts(std::span<int32_t> values) {
     const int n = static_cast<int>(values.size());
     auto& random = plat::FrameworkRandom();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Maski.h"
+#include "content/SoundNames.h"
 
 class CUstGry {
 public:
@@ -53,10 +54,6 @@ inline constexpr std::array<SGameName, 4> kGameNames{{
     {CUstGry::kRoZidAdavor2, "Co nie pasuje?"},
     {CUstGry::kZuvad, "Nurek"},
 }};
-
-// "SZ", "Ż", ... for a single phoneme bit, in Windows-1250 (one byte per letter, as the bitmap
-// font's character map reads it); the empty text for anything else.
-std::string PhonemeName(int bit);
 
 // Forward Fisher-Yates with the framework's range generator.
 void ShuffleInts(std::span<int32_t> values);

@@ -12,6 +12,7 @@
 #include "gfx/controls/CScrollBar.h"
 #include "menu/CUstGry.h"
 #include "menu/GameRegistry.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMainSettings.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
@@ -92,6 +93,7 @@ TFormMain::~TFormMain() {
     // The recorder goes first: its end must not reach a half-destroyed menu.
     recorder_.reset();
     recordings_.reset();
+    catalogue_.reset();
     // The canvas must not keep pointing at a background that is gone.
     GetCanvas().BrushPattern = nullptr;
 }

@@ -27,6 +27,7 @@ class CCheckBut;
 class CObiektGraficzny;
 class CPrzyciskP;
 class CScrollBar;
+class RecordingsPanel;
 class CUstGry;
 struct GameEntry;
 
@@ -113,9 +114,10 @@ public:
     CCheckBut& RowButton(int i) { return *rowButtons_.at(i); }
     // The please-wait sprite, read at its first use.
     CTransBitmap& PleaseWait();
-    // The recordings catalogue and the recorder; null when the menu was built without them.
-    IRecordingsPanel* Recordings() { return recordings_.get(); }
-    IRecorder* Recorder() { return recorder_.get(); }
+    // The panel over the recordings catalogue and the recorder; null when the menu was built
+    // without them.
+    RecordingsPanel* Recordings() { return recordings_.get(); }
+    CNagrywanie* Recorder() { return recorder_.get(); }
     const plat::Bitmap& Background() const { return *background_; }
 
 private:
@@ -198,8 +200,9 @@ private:
     CTransBitmap pleaseWait_;
     bool pleaseWaitLoaded_ = false;
     bool busy_ = false;
-    std::unique_ptr<IRecordingsPanel> recordings_;
-    std::unique_ptr<IRecorder> recorder_;
+    std::unique_ptr<CNagData> catalogue_;
+    std::unique_ptr<RecordingsPanel> recordings_;
+    std::unique_ptr<CNagrywanie> recorder_;
     std::unique_ptr<plat::PaintBox> ownVoiceButton_;
     std::function<void()> openOwnVoice_;
     WorksheetWriter worksheetWriter_;

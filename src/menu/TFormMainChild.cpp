@@ -1,6 +1,7 @@
 // The main menu's part in the children's sessions: the line that shows whose session it is, the
 // settings saved after each change, another child's recordings, and the child-proof mode's keys.
 #include "app/Program.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Keys.h"
 
@@ -47,11 +48,15 @@ void TFormMain::SettingsReplaced() { Invalidate(); }
 void TFormMain::MakeRecordings() {
     if (!makeRecordings_) return;
     auto life = Life();
-    MenuRecordings made = makeRecordings_(*this, [this, life] {
+    MenuRecordings made = makeRecordings_([this, life] {
         if (!life.expired()) MPStopExecute();
     });
-    recordings_ = std::move(made.recordings);
+    catalogue_ = std::move(made.catalogue);
     recorder_ = std::move(made.recorder);
+    if (catalogue_) {
+        recordings_ = std::make_unique<RecordingsPanel>(*catalogue_);
+        recordings_->BuildPanel(*this, GetCanvas());
+    }
     // The own voice belongs to the user, not to a child: its button is made once.
     if (made.openOwnVoice && !openOwnVoice_) CreateOwnVoiceButton(std::move(made.openOwnVoice));
 }
@@ -62,6 +67,7 @@ void TFormMain::ReplaceRecordings() {
     recorder_.reset();
     if (recordings_ && recordingsViewShown_) recordings_->HideRows();
     recordings_.reset();
+    catalogue_.reset();
     MakeRecordings();
     // The recordings tab shows the new catalogue's rows at its next paint.
     recordingsViewShown_ = false;

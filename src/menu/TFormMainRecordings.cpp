@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "gfx/controls/CPrzyciskP.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 

@@ -7,6 +7,7 @@
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
 #include "menu/CUstGry.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
 #include "menu/TFormMainSettings.h"
 

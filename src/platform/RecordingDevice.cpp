@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/WaveConvert.h"
@@ -13,15 +12,6 @@
 namespace plat {
 
 namespace {
-
-void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-void Put16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
-    out[at] = static_cast<uint8_t>(v);
-    out[at + 1] = static_cast<uint8_t>(v >> 8);
-}
 
 size_t SamplesOfMs(int64_t ms) {
     return ms <= 0 ? 0 : static_cast<size_t>(ms * RecordingDevice::kSampleRate / 1000);
@@ -64,22 +54,10 @@ int ReadRecording(const std::string& path, std::vector<int16_t>& samples) {
 }  // namespace
 
 std::vector<uint8_t> RecordingWaveHeader(uint32_t dataBytes) {
-    std::vector<uint8_t> h(46, 0);
-    std::memcpy(&h[0], "RIFF", 4);
-    Put32(h, 4, 38 + dataBytes);
-    std::memcpy(&h[8], "WAVEfmt ", 8);
-    Put32(h, 16, 18);
-    Put16(h, 20, 1);
-    Put16(h, 22, 1);
-    Put32(h, 24, RecordingDevice::kSampleRate);
-    Put32(h, 28, RecordingDevice::kSampleRate * 2);
-    Put16(h, 32, 2);
-    Put16(h, 34, 16);
-    Put16(h, 36, 0);
-    std::memcpy(&h[38], "data", 4);
-    Put32(h, 42, dataBytes);
-    return h;
+    return EncodeWaveHeader(1, RecordingDevice::kSampleRate, 16, dataBytes, true);
 }
+
+WaveData RecordingWave(std::span<const int16_t> samples) { return MonoWave16(samples, RecordingDevice::kSampleRate, true); }
 
 std::string RecorderErrorText(int code) {
     switch (code) {
@@ -161,14 +139,7 @@ bool RecordingDevice::Save() {
         std::lock_guard lock(mutex_);
         copy = sound_;
     }
-    std::vector<uint8_t> bytes = RecordingWaveHeader(static_cast<uint32_t>(copy.size() * 2));
-    bytes.reserve(bytes.size() + copy.size() * 2);
-    for (const int16_t s : copy) {
-        bytes.push_back(static_cast<uint8_t>(s & 0xFF));
-        bytes.push_back(static_cast<uint8_t>((static_cast<uint16_t>(s) >> 8) & 0xFF));
-    }
-    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!ReplaceFileWhole(path_, whole)) return SetError(kRecorderCannotSave);
+    if (!SaveWaveFile(path_, RecordingWave(copy))) return SetError(kRecorderCannotSave);
     unplayable_ = kRecorderOk;
     return SetError(kRecorderOk);
 }

@@ -8,8 +8,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/WaveFile.h"
 
 namespace plat {
 
@@ -106,5 +109,7 @@ private:
 
 // The 46-byte header of a mono 16-bit 22050 Hz PCM wave with the given data size.
 std::vector<uint8_t> RecordingWaveHeader(uint32_t dataBytes);
+// Samples as a wave of the recordings' own format, with that header.
+WaveData RecordingWave(std::span<const int16_t> samples);
 
 }  // namespace plat

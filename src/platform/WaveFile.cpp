@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace plat {
 
@@ -81,32 +82,55 @@ bool LoadWaveFile(const std::string& path, WaveData& out, std::string* error) {
     return ParseWave(bytes.data(), bytes.size(), out, error);
 }
 
-std::vector<uint8_t> EncodeWave(const WaveData& wave) {
+WaveData MonoWave16(std::span<const int16_t> samples, int sampleRate, bool extensionSize) {
+    WaveData wave;
+    wave.Channels = 1;
+    wave.SampleRate = sampleRate;
+    wave.BitsPerSample = 16;
+    wave.ExtensionSize = extensionSize;
+    wave.Samples.resize(samples.size() * 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto v = static_cast<uint16_t>(samples[i]);
+        wave.Samples[2 * i] = static_cast<uint8_t>(v & 0xFF);
+        wave.Samples[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    return wave;
+}
+
+std::vector<uint8_t> EncodeWaveHeader(int channels, int sampleRate, int bitsPerSample, uint32_t dataBytes, bool extensionSize) {
+    const uint32_t formatBytes = extensionSize ? 18 : 16;
+    const int blockAlign = channels * (bitsPerSample / 8);
     std::vector<uint8_t> out;
-    const uint32_t dataBytes = static_cast<uint32_t>(wave.Samples.size());
+    out.reserve(28 + formatBytes);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    Put32(out, 36 + dataBytes + (dataBytes & 1));
+    Put32(out, 20 + formatBytes + dataBytes + (dataBytes & 1));
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(out, 16);
+    Put32(out, formatBytes);
     Put16(out, kFormatPcm);
-    Put16(out, static_cast<uint16_t>(wave.Channels));
-    Put32(out, static_cast<uint32_t>(wave.SampleRate));
-    Put32(out, static_cast<uint32_t>(wave.SampleRate * wave.BlockAlign()));
-    Put16(out, static_cast<uint16_t>(wave.BlockAlign()));
-    Put16(out, static_cast<uint16_t>(wave.BitsPerSample));
+    Put16(out, static_cast<uint16_t>(channels));
+    Put32(out, static_cast<uint32_t>(sampleRate));
+    Put32(out, static_cast<uint32_t>(sampleRate * blockAlign));
+    Put16(out, static_cast<uint16_t>(blockAlign));
+    Put16(out, static_cast<uint16_t>(bitsPerSample));
+    if (extensionSize) Put16(out, 0);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     Put32(out, dataBytes);
+    return out;
+}
+
+std::vector<uint8_t> EncodeWave(const WaveData& wave) {
+    const auto dataBytes = static_cast<uint32_t>(wave.Samples.size());
+    std::vector<uint8_t> out = EncodeWaveHeader(wave.Channels, wave.SampleRate, wave.BitsPerSample, dataBytes, wave.ExtensionSize);
+    out.reserve(out.size() + dataBytes + 1);
     out.insert(out.end(), wave.Samples.begin(), wave.Samples.end());
     if (dataBytes & 1) out.push_back(0);
     return out;
 }
 
-bool SaveWaveFile(const std::string& path, const WaveData& wave) {
+bool SaveWaveFile(const std::string& path, const WaveData& wave, ExistingTarget existing, int* error) {
     const std::vector<uint8_t> bytes = EncodeWave(wave);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    const std::string_view whole(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return WriteFileWhole(path, existing, [whole](const ByteSink& sink) { return sink(whole); }, error);
 }
 
 }  // namespace plat

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
+#include <system_error>
 
 namespace plat {
 
@@ -36,17 +38,13 @@ private:
     int fd_;
 };
 
-// ".<name>.<pid>.tmp" beside the target: hidden, one per writing process, so two copies of the
-// program never write into one temporary file.
-std::filesystem::path TempPathFor(const std::filesystem::path& path) {
-    return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + kTempSuffix);
-}
-
-bool WriteAll(int fd, std::string_view bytes, int& error) {
+// Writes one piece; done counts the bytes of the whole file so far, which the injected faults
+// look at.
+bool WriteAll(int fd, std::string_view bytes, size_t& done, int& error) {
     const WriteFaults& faults = InjectedWriteFaults();
-    size_t done = 0;
-    while (done < bytes.size()) {
-        size_t chunk = bytes.size() - done;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        size_t chunk = bytes.size() - at;
         if (faults.FailAfterBytes >= 0) {
             const auto allowed = static_cast<size_t>(faults.FailAfterBytes);
             if (done >= allowed) {
@@ -55,15 +53,25 @@ bool WriteAll(int fd, std::string_view bytes, int& error) {
             }
             chunk = std::min(chunk, allowed - done);
         }
-        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        const ssize_t n = ::write(fd, bytes.data() + at, chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             error = n < 0 ? errno : ENOSPC;
             return false;
         }
+        at += static_cast<size_t>(n);
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// Runs the producer into the descriptor: true when every piece was written; false with the errno
+// of a failed write, or 0 when the producer gave up.
+bool WriteProduced(int fd, const ByteProducer& produce, int& failure) {
+    failure = 0;
+    size_t done = 0;
+    const bool produced = produce([fd, &done, &failure](std::string_view piece) { return WriteAll(fd, piece, done, failure); });
+    return produced && failure == 0;
 }
 
 bool Flush(int fd, int& error) {
@@ -103,11 +111,60 @@ pid_t TempOwner(const std::string& name) {
     return static_cast<pid_t>(pid);
 }
 
+// The new content goes into a temporary file beside the target, is flushed and then renamed over
+// it, so a failure at any point leaves the target as it was.
+bool ReplaceThroughTemporary(const std::filesystem::path& path, const ByteProducer& produce, mode_t mode, int* error) {
+    const std::filesystem::path temp = TemporaryPathFor(path);
+    // A file of that name can only be our own leftover; a link there is never followed.
+    ::unlink(temp.c_str());
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd.Valid()) return Fail(error, errno);
+    int failure = 0;
+    // A full disk may only tell at the flush.
+    bool written = WriteProduced(fd.Get(), produce, failure) && Flush(fd.Get(), failure);
+    if (written && InjectedWriteFaults().StopBeforeRename) return Fail(error, EINTR);
+    if (written && !fd.Close()) {
+        written = false;
+        failure = errno;
+    }
+    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        return Fail(error, failure);
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+// A device, a pipe or a socket takes the bytes as they come. Opened without waiting, so that a
+// pipe nobody reads is refused at once instead of waiting for a reader.
+bool WriteThrough(const std::filesystem::path& path, const ByteProducer& produce, int* error) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.Valid()) return Fail(error, errno);
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    int failure = 0;
+    const bool written = WriteProduced(fd.Get(), produce, failure);
+    const bool closed = fd.Close();
+    if (!written) return Fail(error, failure);
+    if (!closed) return Fail(error, errno);
+    return true;
+}
+
 }  // namespace
 
 WriteFaults& InjectedWriteFaults() {
     static WriteFaults faults;
     return faults;
+}
+
+// ".<name>.<pid>.tmp" beside the target: hidden, one per writing process, so two copies of the
+// program never write into one temporary file.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + kTempSuffix);
 }
 
 ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string& out) {
@@ -150,30 +207,49 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std
 }
 
 bool ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes, int* error) {
+    return WriteFileWhole(path, ExistingTarget::Replace, [bytes](const ByteSink& sink) { return sink(bytes); }, error);
+}
+
+bool WriteFileWhole(const std::filesystem::path& path, ExistingTarget existing, const ByteProducer& produce, int* error) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
-    const std::filesystem::path temp = TempPathFor(path);
-    // A file of that name can only be our own leftover; a link there is never followed.
-    ::unlink(temp.c_str());
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!fd.Valid()) return Fail(error, errno);
+    if (existing == ExistingTarget::Replace) {
+        if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
+        return ReplaceThroughTemporary(path, produce, 0644, error);
+    }
+    // Nothing there yet (or nothing that can be looked at): a new file, or the open's own error.
+    if (::stat(path.c_str(), &st) != 0) return ReplaceThroughTemporary(path, produce, 0666, error);
+    if (S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
+    if (!S_ISREG(st.st_mode)) return WriteThrough(path, produce, error);
+    // Through a link, the file it names is replaced and the link stays.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::is_symlink(path, ec) ? std::filesystem::canonical(path, ec) : path;
+    return ReplaceThroughTemporary(ec ? path : target, produce, 0666, error);
+}
+
+bool WriteOutputFile(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    return WriteOutputFileFrom(path, [bytes](const ByteSink& sink) { return sink(bytes); }, error);
+}
+
+bool WriteOutputFileFrom(const std::filesystem::path& path, const ByteProducer& produce, std::string* error) {
     int failure = 0;
-    bool written = WriteAll(fd.Get(), bytes, failure) && Flush(fd.Get(), failure);
-    if (written && InjectedWriteFaults().StopBeforeRename) return Fail(error, EINTR);
-    if (written && !fd.Close()) {
-        written = false;
-        failure = errno;
-    }
-    if (written && ::rename(temp.c_str(), path.c_str()) != 0) {
-        written = false;
-        failure = errno;
-    }
-    if (!written) {
-        ::unlink(temp.c_str());
-        return Fail(error, failure);
-    }
-    SyncFolder(path.parent_path());
-    return true;
+    if (WriteFileWhole(path, ExistingTarget::Keep, produce, &failure)) return true;
+    if (error) *error = OutputFailureText(path, failure);
+    return false;
+}
+
+std::string OutputFailureText(const std::filesystem::path& path, int error) {
+    if (error == 0) return {};
+    if (error == EISDIR) return "\"" + path.string() + "\" jest folderem, a nie plikiem.";
+    return "Nie można zapisać pliku \"" + path.string() + "\": " + std::strerror(error) + ".";
+}
+
+bool IsSameFile(const std::filesystem::path& path, const std::filesystem::path& protectedFile) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(path, protectedFile, ec)) return true;
+    const auto a = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const auto b = std::filesystem::weakly_canonical(protectedFile, ec);
+    return !ec && a == b;
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder) {

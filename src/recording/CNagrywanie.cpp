@@ -1,11 +1,10 @@
 #include "recording/CNagrywanie.h"
 
 #include <filesystem>
-#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/RecordingDevice.h"
-#include "platform/WholeFile.h"
+#include "platform/WaveFile.h"
 
 CNagrywanie::CNagrywanie(std::function<void()> onPlayDone, std::function<void()> onRecordDone)
     : onRecordDone_(std::move(onRecordDone)), onPlayDone_(std::move(onPlayDone)) {
@@ -17,8 +16,7 @@ CNagrywanie::CNagrywanie(std::function<void()> onPlayDone, std::function<void()>
 CNagrywanie::~CNagrywanie() { Close(); }
 
 bool CNagrywanie::WriteEmptyWave(const std::string& path) {
-    const std::vector<uint8_t> header = plat::RecordingWaveHeader(0);
-    return plat::ReplaceFileWhole(path, std::string_view(reinterpret_cast<const char*>(header.data()), header.size()));
+    return plat::SaveWaveFile(path, plat::RecordingWave({}));
 }
 
 int CNagrywanie::ErrorCode() const {

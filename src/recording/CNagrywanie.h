@@ -7,36 +7,34 @@
 #include <memory>
 #include <string>
 
-#include "menu/MenuRecordings.h"
-
 namespace plat {
 class RecordingDevice;
 }
 
-class CNagrywanie : public IRecorder {
+class CNagrywanie {
 public:
     // A machine without a sound device still gets a recorder; its Open then fails with the
     // device's "no device" error.
     CNagrywanie(std::function<void()> onPlayDone, std::function<void()> onRecordDone);
-    ~CNagrywanie() override;
+    ~CNagrywanie();
     CNagrywanie(const CNagrywanie&) = delete;
     CNagrywanie& operator=(const CNagrywanie&) = delete;
 
     // Writes the empty 46-byte wave file whole; true only if all of it was written.
     static bool WriteEmptyWave(const std::string& path);
 
-    bool Open(const std::string& path) override;
-    bool Record(int limitMs) override;
-    void Play() override;
-    void Stop() override;
-    void Close() override;
-    int ErrorCode() const override;
-    std::string ErrorText() const override;
-    bool IsBusy() const override { return !enabled_ || recording_ || playing_; }
-    void Enable() override { enabled_ = true; }
-    void Disable() override;
+    bool Open(const std::string& path);
+    bool Record(int limitMs);
+    void Play();
+    void Stop();
+    void Close();
+    int ErrorCode() const;
+    std::string ErrorText() const;
+    bool IsBusy() const { return !enabled_ || recording_ || playing_; }
+    void Enable() { enabled_ = true; }
+    void Disable();
     // The last recording could not be written into its file (cleared by Open).
-    bool SaveFailed() const override { return saveFailed_; }
+    bool SaveFailed() const { return saveFailed_; }
 
     bool IsOpen() const { return open_; }
     bool IsRecording() const { return recording_; }

@@ -10,8 +10,8 @@
 #include "content/OwnVoice.h"
 #include "platform/AudioFile.h"
 #include "platform/WaveFile.h"
+#include "platform/WholeFile.h"
 #include "recording/WordVoice.h"
-#include "report/OutputFile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,21 +23,6 @@ constexpr double kLongestFileSeconds = 60.0;
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string EncodeSound(const std::vector<int16_t>& samples) {
-    plat::WaveData wave;
-    wave.Channels = 1;
-    wave.SampleRate = kWordVoiceRate;
-    wave.BitsPerSample = 16;
-    wave.Samples.resize(samples.size() * 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const auto v = static_cast<uint16_t>(samples[i]);
-        wave.Samples[2 * i] = static_cast<uint8_t>(v & 0xFF);
-        wave.Samples[2 * i + 1] = static_cast<uint8_t>(v >> 8);
-    }
-    const std::vector<uint8_t> bytes = plat::EncodeWave(wave);
-    return std::string(bytes.begin(), bytes.end());
 }
 
 bool MakeVoiceDir(std::string* error) {
@@ -80,7 +65,12 @@ bool KeepOwnVoice(const std::string& key, const std::vector<int16_t>& samples, s
         return false;
     }
     if (!MakeVoiceDir(error)) return false;
-    return report::WriteWholeFile(OwnVoicePath(key), EncodeSound(samples), error);
+    int failure = 0;
+    // A link the user put into the folder keeps pointing at its file.
+    if (plat::SaveWaveFile(OwnVoicePath(key).string(), plat::MonoWave16(samples, kWordVoiceRate), plat::ExistingTarget::Keep, &failure))
+        return true;
+    if (error) *error = plat::OutputFailureText(OwnVoicePath(key), failure);
+    return false;
 }
 
 bool RemoveOwnVoice(const std::string& key, std::string* error) {
@@ -147,7 +137,7 @@ int ExportOwnVoices(const fs::path& to, std::span<const WordSource> words, std::
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
         const fs::path target = to / (std::string(word.Key) + ".wav");
-        if (!in || !report::WriteWholeFile(target, bytes, &error)) {
+        if (!in || !plat::WriteOutputFile(target, bytes, &error)) {
             err << "mowiaki: " << (error.empty() ? "nie można odczytać " + OwnVoicePath(word.Key).string() : error) << "\n";
             failed = true;
             continue;

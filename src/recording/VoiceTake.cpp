@@ -1,7 +1,6 @@
 #include "recording/VoiceTake.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "content/OwnVoice.h"
 #include "platform/Application.h"
@@ -13,13 +12,7 @@ namespace {
 
 constexpr int kWatchMs = 100;
 
-bool WriteEmptyWave(const std::string& path) {
-    const std::vector<uint8_t> header = plat::RecordingWaveHeader(0);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
+bool WriteEmptyWave(const std::string& path) { return plat::SaveWaveFile(path, plat::RecordingWave({})); }
 
 }  // namespace
 
@@ -94,16 +87,8 @@ void VoiceTake::Discard() {
 
 bool VoiceTake::Play() {
     if (state_ != State::Taken) return false;
-    plat::WaveData wave;
-    wave.Channels = 1;
-    wave.SampleRate = kWordVoiceRate;
-    wave.BitsPerSample = 16;
-    for (int16_t s : prepared_.Samples) {
-        wave.Samples.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) & 0xFF));
-        wave.Samples.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
-    }
     const std::string path = ScratchPath(".odsluch.wav");
-    return plat::SaveWaveFile(path, wave) && plat::App().PlayWave(path, false);
+    return plat::SaveWaveFile(path, plat::MonoWave16(prepared_.Samples, kWordVoiceRate)) && plat::App().PlayWave(path, false);
 }
 
 bool VoiceTake::Keep(const std::string& key, std::string* error) {

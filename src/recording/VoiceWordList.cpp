@@ -1,6 +1,6 @@
 #include "recording/VoiceWordList.h"
 
-#include "report/ReportText.h"
+#include "content/SoundNames.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ std::vector<VoiceListLine> BuildVoiceWordList(std::span<const WordSource> words)
     std::vector<VoiceListLine> lines;
     for (const auto& row : kRows) {
         const size_t rowHeading = lines.size();
-        lines.push_back({VoiceListLine::RowHeading, report::PhonemeLetters(row[0]) + " " + report::PhonemeLetters(row[1]) + " " +
-                                                 report::PhonemeLetters(row[2]) + " " + report::PhonemeLetters(row[3]),
+        lines.push_back({VoiceListLine::RowHeading, PhonemeLetters(row[0]) + " " + PhonemeLetters(row[1]) + " " +
+                                                 PhonemeLetters(row[2]) + " " + PhonemeLetters(row[3]),
                          nullptr});
         for (uint16_t phoneme : row) {
             for (uint16_t position : kPositions) {
@@ -27,7 +27,7 @@ std::vector<VoiceListLine> BuildVoiceWordList(std::span<const WordSource> words)
                 for (const WordSource& word : words) {
                     if ((word.Flags & phoneme) == 0 || (word.Flags & position) == 0) continue;
                     if (lines.size() == heading)
-                        lines.push_back({VoiceListLine::GroupHeading, report::PhonemeLetters(phoneme) + " – " + report::PositionName(position), nullptr});
+                        lines.push_back({VoiceListLine::GroupHeading, PhonemeLetters(phoneme) + " – " + PositionName(position), nullptr});
                     lines.push_back({VoiceListLine::WordLine, word.Word, &word});
                 }
             }

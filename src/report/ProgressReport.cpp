@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/WholeFile.h"
 #include "report/CsvExport.h"
-#include "report/OutputFile.h"
 #include "report/ReportPage.h"
 #include "report/ReportStats.h"
 #include "report/StatFile.h"
@@ -22,15 +22,15 @@ bool Told(StatReadResult result, const fs::path& statFile, std::ostream& err) {
 }
 
 bool NamesTheStatistics(const fs::path& statFile, const fs::path& target, std::ostream& err) {
-    if (!IsSameFile(target, statFile)) return false;
+    if (!plat::IsSameFile(target, statFile)) return false;
     err << "mowiaki: \"" << target.string() << "\" to plik statystyk; nie zostanie nadpisany.\n";
     return true;
 }
 
-int Write(const fs::path& target, const std::function<bool(const TextSink&)>& produce, std::ostream& out,
+int Write(const fs::path& target, const plat::ByteProducer& produce, std::ostream& out,
           std::ostream& err) {
     std::string error;
-    if (!WriteFileFrom(target, produce, &error)) {
+    if (!plat::WriteOutputFileFrom(target, produce, &error)) {
         if (!error.empty()) err << "mowiaki: " << error << "\n";
         return 1;
     }
@@ -54,7 +54,7 @@ int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t 
     const ReportData data = builder.Finish(header.TailBytes);
     const PageContext context{statFile.string(), Now(nowUnixMs)};
     const std::string html = ReportHtml(data, context);
-    return Write(page, [&html](const TextSink& sink) { return sink(html); }, out, err);
+    return Write(page, [&html](const plat::ByteSink& sink) { return sink(html); }, out, err);
 }
 
 // Row by row from the statistics file into the spreadsheet: neither is ever held whole.
@@ -64,7 +64,7 @@ int WriteStatCsv(const fs::path& statFile, const fs::path& csv, int64_t nowUnixM
     if (NamesTheStatistics(statFile, csv, err)) return 1;
     StatFileContents header;
     StatReadResult read = StatReadResult::Ok;
-    const int code = Write(csv, [&](const TextSink& sink) {
+    const int code = Write(csv, [&](const plat::ByteSink& sink) {
         constexpr size_t kPiece = 64 * 1024;
         std::string piece = StatCsvRows::Head();
         StatCsvRows rows(nowUnixMs);

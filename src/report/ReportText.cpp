@@ -36,18 +36,6 @@ std::string GameName(int32_t id) {
     return "gra " + std::to_string(id);
 }
 
-std::string PositionName(uint16_t bit) {
-    switch (bit) {
-        case POS_NAGLOS: return "nagłos";
-        case POS_SRODGLOS: return "śródgłos";
-        case POS_WYGLOS: return "wygłos";
-        default: return "";
-    }
-}
-
-// The settings name the letters in the bitmap font's code page.
-std::string PhonemeLetters(uint16_t bit) { return plat::Cp1250ToUtf8(PhonemeName(bit)); }
-
 std::string PhonemeList(uint16_t gloski) { return JoinBits(gloski, GL_SZ, GL_DZZZ, PhonemeLetters); }
 std::string PositionList(uint16_t pozycja) { return JoinBits(pozycja, POS_NAGLOS, POS_WYGLOS, PositionName); }
 

@@ -5,20 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "content/SoundNames.h"
 #include "platform/Clock.h"
 
 namespace report {
 
 // The game's name from kGameNames; "gra N" for an unknown id.
 std::string GameName(int32_t id);
-// "Ś" for one phoneme bit, in UTF-8 as the page and the spreadsheet are written.
-std::string PhonemeLetters(uint16_t bit);
 // "Ś, Ź" for the phonemes set in the mask, in the mask's bit order.
 std::string PhonemeList(uint16_t gloski);
 // "nagłos, śródgłos" for the positions set in the mask.
 std::string PositionList(uint16_t pozycja);
-// "nagłos" for one position bit.
-std::string PositionName(uint16_t bit);
 
 // A moment in the user's time zone; DayNumber counts days since 1970-01-01 there.
 struct LocalTime {

@@ -1,6 +1,6 @@
 #include "report/Worksheet.h"
 
-#include "report/OutputFile.h"
+#include "platform/WholeFile.h"
 #include "report/WordPictureData.h"
 #include "report/WorksheetPage.h"
 
@@ -30,7 +30,7 @@ WorksheetOutcome WriteWorksheet(const WorksheetRequest& request, const fs::path&
     std::error_code ec;
     const fs::path absolute = fs::absolute(page, ec);
     outcome.Page = ec ? page : absolute;
-    if (IsSameFile(page, request.StatFile)) {
+    if (plat::IsSameFile(page, request.StatFile)) {
         outcome.Error = "\"" + page.string() + "\" to plik statystyk; nie zostanie nadpisany.";
         return outcome;
     }
@@ -39,7 +39,7 @@ WorksheetOutcome WriteWorksheet(const WorksheetRequest& request, const fs::path&
     const fs::path dataDir = request.DataDir;
     const PictureSource picture = [&dataDir](const std::string& key) { return WordPictureDataUri(dataDir, key); };
     const std::string html = WorksheetHtml(choice, ToLocal(plat::SystemTimeFromUnixMs(request.NowUnixMs)), picture);
-    outcome.Written = WriteWholeFile(page, html, &outcome.Error);
+    outcome.Written = plat::WriteOutputFile(page, html, &outcome.Error);
     return outcome;
 }
 

@@ -1,8 +1,8 @@
-// Builds the main menu's recordings catalogue (with its panel on the menu) and its recorder.
+// Builds the main menu's recordings catalogue, in the user's folder, and its recorder.
 #pragma once
 
 #include <functional>
 
 #include "menu/MenuRecordings.h"
 
-MenuRecordings MakeRecordings(TFormMain& menu, std::function<void()> done);
+MenuRecordings MakeRecordings(std::function<void()> done);

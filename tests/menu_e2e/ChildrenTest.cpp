@@ -15,6 +15,7 @@
 #include "menu/CStatRec.h"
 #include "menu/ChildProfiles.h"
 #include "menu/CUstGry.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/SettingsFile.h"
 #include "menu/TFormDziecko.h"
 #include "menu/TFormKoniecGry.h"

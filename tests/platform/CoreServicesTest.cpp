@@ -127,6 +127,29 @@ TEST(WaveFile, ReadsPcmAndRefusesEverythingElse) {
     for (const Bad& b : bad) EXPECT_FALSE(plat::ParseWave(b.bytes.data(), b.bytes.size(), w)) << b.why;
 }
 
+// The two headers every wave file of the program has: the plain one, and the recorder's with the
+// size of an empty format extension (46 bytes). An odd data chunk gets its pad byte.
+TEST(WaveFile, EncodesBothHeaderFormsByteForByte) {
+    struct Case {
+        const char* what;
+        plat::WaveData wave;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        {"plain, odd data",
+         {1, 8000, 8, {1, 2, 3}, false},
+         {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+          0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 3, 0, 0, 0, 1, 2, 3, 0}},
+        {"recorder's, stereo",
+         {2, 22050, 16, {1, 2, 3, 4}, true},
+         {'R', 'I', 'F', 'F', 42, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 18, 0, 0, 0, 1, 0, 2, 0,
+          0x22, 0x56, 0, 0, 0x88, 0x58, 1, 0, 4, 0, 16, 0, 0, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::EncodeWave(c.wave), c.expected) << c.what;
+    const int16_t samples[] = {1, -2};
+    EXPECT_EQ(plat::MonoWave16(samples, 22050).Samples, (std::vector<uint8_t>{1, 0, 0xFE, 0xFF}));
+}
+
 TEST(WaveFile, DataChunkLongerThanTheFileKeepsTheWholeFramesThatAreThere) {
     auto bytes = Wave(2, 16, 44100, 4000);
     bytes.resize(bytes.size() - 1001);  // cut mid-frame

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "menu/RecordingsPanel.h"
 #include "recording/CNagData.h"
 #include "recording/IniText.h"
 #include "recording/ShortDate.h"
@@ -94,7 +95,7 @@ TEST(CNagData, CleansTypedNames) {
     EXPECT_EQ(CNagData::CleanName("\xC2\x85x"), "x");  // a C1 control
 }
 
-// Without a panel the catalogue still makes and reads its file.
+// The catalogue makes and reads its file by itself; a panel not yet placed on the menu shows nothing.
 TEST(CNagData, AFreshInstallationGetsThirtyEmptySlots) {
     testsupport::TempDir dir;
     const fs::path old = fs::current_path();
@@ -106,9 +107,11 @@ TEST(CNagData, AFreshInstallationGetsThirtyEmptySlots) {
             EXPECT_EQ(catalogue.Record(slot).file, "");
             EXPECT_EQ(catalogue.Record(slot).date, shortdate::kNoDate);
         }
-        EXPECT_EQ(catalogue.RowPath(0), "");
-        EXPECT_EQ(catalogue.TickedRow(), -1);
-        EXPECT_FALSE(catalogue.ScrollUp());
+        EXPECT_EQ(catalogue.SlotPath(0), "");
+        RecordingsPanel panel(catalogue);
+        EXPECT_EQ(panel.RowPath(0), "");
+        EXPECT_EQ(panel.TickedRow(), -1);
+        EXPECT_FALSE(panel.ScrollUp());
     }
     std::ifstream in("Nagrane/record.xtr", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,32 @@ TEST(WholeFile, ReadsOnlyRegularFilesWithinTheirLimit) {
     EXPECT_EQ(plat::ReadWholeFile(dir / "dir", 5, out), plat::ReadResult::NotAFile);
     EXPECT_EQ(plat::ReadWholeFile(dir / "fifo", 5, out), plat::ReadResult::NotAFile);  // and no hang
     EXPECT_EQ(plat::ReadWholeFile("/dev/zero", 5, out), plat::ReadResult::NotAFile);
+}
+
+// A wave is written whole: a write that fails halfway, even in the middle of a later piece, keeps
+// the older file as it was.
+TEST(WholeFile, AFailedWriteKeepsTheOlderFile) {
+    testsupport::TempDir dir;
+    const fs::path path = dir / "a.wav";
+    const int16_t older[] = {1, 2, 3};
+    ASSERT_TRUE(plat::SaveWaveFile(path.string(), plat::RecordingWave(older)));
+    const std::vector<uint8_t> before = Bytes(path);
+    ASSERT_EQ(before.size(), 46u + 6u);
+
+    plat::InjectedWriteFaults().FailAfterBytes = 50;
+    int error = 0;
+    EXPECT_FALSE(plat::SaveWaveFile(path.string(), plat::RecordingWave(std::vector<int16_t>(100, 7)), plat::ExistingTarget::Replace, &error));
+    EXPECT_EQ(error, EIO);
+    const auto twoPieces = [](const plat::ByteSink& sink) { return sink(std::string(40, 'a')) && sink(std::string(40, 'b')); };
+    EXPECT_FALSE(plat::WriteFileWhole(path, plat::ExistingTarget::Keep, twoPieces, &error));
+    plat::InjectedWriteFaults() = {};
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(Others(dir.Path(), "a.wav"), std::vector<std::string>{});
+
+    // A producer that gives up leaves no reason and no file.
+    EXPECT_FALSE(plat::WriteFileWhole(dir / "b", plat::ExistingTarget::Replace, [](const plat::ByteSink&) { return false; }, &error));
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(fs::exists(dir / "b"));
 }
 
 TEST(WholeFile, ReplacesALinkInsteadOfWritingThroughItAndRefusesAFolder) {

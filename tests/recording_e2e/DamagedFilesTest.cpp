@@ -15,6 +15,7 @@
 #include "app/TFormKomunikat.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
@@ -102,10 +103,10 @@ TEST_P(DamagedCatalogue, ShowsWhatCanBeReadAndRecordsOrNamesTheCause) {
     });
     run.Step([&] {
         EXPECT_LE(run.App().Clock().NowMs() - openedAt, kOpenBoundMs);
-        CNagData& catalogue = RecordingRun::Catalogue();
+        RecordingsPanel& panel = RecordingRun::Panel();
         for (int row = 0; row < 8; ++row) {
             const auto it = c.shown.find(row);
-            EXPECT_EQ(catalogue.NameField(row).Text(), it == c.shown.end() ? "" : it->second) << "row " << row;
+            EXPECT_EQ(panel.NameField(row).Text(), it == c.shown.end() ? "" : it->second) << "row " << row;
         }
         run.TickAndName(1, "Zosia");
     });
@@ -224,10 +225,10 @@ TEST(DamagedRecordings, EveryRowPlaysOrSaysWhyAndStaysRecordable) {
         const PlayOutcome play = rows[row].play;
         run.Step([&, row] {
             run.App().Wait(1000);  // no double click on the last row's box
-            run.Click(RecordingRun::Catalogue().TickBox(row).GetImage());
+            run.Click(RecordingRun::Panel().TickBox(row).GetImage());
         });
         run.Step([&, row] {
-            ASSERT_EQ(RecordingRun::Catalogue().TickedRow(), row);
+            ASSERT_EQ(RecordingRun::Panel().TickedRow(), row);
             run.Click(RecordingRun::Menu().PlayButton());
         });
         run.Step([&, row, play] {

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "app/TFormReklama.h"
 #include "gfx/controls/CCheckBut.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
 #include "recording/CNagData.h"
 
@@ -19,16 +20,18 @@ RecordingRun::RecordingRun(const std::string& catalogue) : ProgramRun(800, 600) 
     std::ofstream(ProgramDir() / "Nagrane/record.xtr", std::ios::binary) << catalogue;
 }
 
-CNagData& RecordingRun::Catalogue() {
-    auto* catalogue = dynamic_cast<CNagData*>(Menu().Recordings());
-    if (!catalogue) throw std::logic_error("no recordings catalogue");
-    return *catalogue;
+RecordingsPanel& RecordingRun::Panel() {
+    RecordingsPanel* panel = Menu().Recordings();
+    if (!panel) throw std::logic_error("no recordings catalogue");
+    return *panel;
 }
+
+CNagData& RecordingRun::Catalogue() { return Panel().Catalogue(); }
 
 void RecordingRun::OpenRecordingsTab() { ClickStrip(Menu().Layout().SmallSet() ? 400 : 500); }
 
 void RecordingRun::TickAndName(int row, const std::string& name) {
-    Click(Catalogue().TickBox(row).GetImage());
+    Click(Panel().TickBox(row).GetImage());
     App().Type(name);
 }
 

@@ -13,6 +13,7 @@
 #include "support/ProgramRun.h"
 
 class CNagData;
+class RecordingsPanel;
 
 namespace recordinge2e {
 
@@ -22,6 +23,8 @@ public:
     explicit RecordingRun(const std::string& catalogue = {});
 
     plat::FakeRecorderInput& Device() { return App().Backend().RecorderInput(); }
+    // The recordings tab's panel of rows, and the catalogue it shows.
+    static RecordingsPanel& Panel();
     static CNagData& Catalogue();
 
     // Opens the recordings tab.

@@ -13,6 +13,7 @@
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
 #include "menu/GameRegistry.h"
+#include "menu/RecordingsPanel.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
@@ -77,7 +78,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] { run.TickAndName(0, "Ala"); });
     run.Step([&] {
-        EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), 0);
+        EXPECT_EQ(RecordingRun::Panel().TickedRow(), 0);
         run.Click(RecordingRun::Menu().RecordButton());
     });
     run.Step([&] {
@@ -110,7 +111,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
         const std::string today = shortdate::Format(shortdate::Today());
         EXPECT_NE(run.ReadText("Nagrane/record.xtr").find("[Nagranie0]\r\nPlik=Nagranie0\r\nNazwa=Ala\r\nData=" + today + "\r\n"),
                   std::string::npos);
-        EXPECT_EQ(RecordingRun::Catalogue().DateText(0).Caption(), today);
+        EXPECT_EQ(RecordingRun::Panel().DateText(0).Caption(), today);
         EXPECT_EQ(RecorderErrors(), 0u);
         run.Click(RecordingRun::Menu().PlayButton());
     });
@@ -170,14 +171,14 @@ TEST(RecordingTab, MissingChoicesBringNoticesAndLockNothing) {
     run.Step([&] { expectNotice(10); });
     run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
     run.Step([&] { expectNotice(20); });
-    run.Step([&] { run.Click(RecordingRun::Catalogue().TickBox(1).GetImage()); });
+    run.Step([&] { run.Click(RecordingRun::Panel().TickBox(1).GetImage()); });
     run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
     run.Step([&] { expectNotice(11); });
-    run.Step([&] { run.Click(RecordingRun::Catalogue().NameField(3)); });
+    run.Step([&] { run.Click(RecordingRun::Panel().NameField(3)); });
     run.Step([&] {
         // Clicking a name field ticks its row alone.
-        EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), 3);
-        EXPECT_FALSE(RecordingRun::Catalogue().TickBox(1).IsChecked());
+        EXPECT_EQ(RecordingRun::Panel().TickedRow(), 3);
+        EXPECT_FALSE(RecordingRun::Panel().TickBox(1).IsChecked());
         run.App().Type("Ewa");
     });
     run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
@@ -197,41 +198,41 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] {
         // A fresh catalogue: every date is 1 January 1990, which shows as none.
-        for (int r = 0; r < 8; ++r) EXPECT_EQ(RecordingRun::Catalogue().DateText(r).Caption(), "");
-        run.Click(RecordingRun::Catalogue().TickBox(0).GetImage());
-        run.Click(RecordingRun::Catalogue().TickBox(2).GetImage());
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(RecordingRun::Panel().DateText(r).Caption(), "");
+        run.Click(RecordingRun::Panel().TickBox(0).GetImage());
+        run.Click(RecordingRun::Panel().TickBox(2).GetImage());
     });
     run.Step([&] {
         // Ticking a second row unticks the first; the ticked box clicked again unticks it.
-        EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), 2);
-        EXPECT_FALSE(RecordingRun::Catalogue().TickBox(0).IsChecked());
+        EXPECT_EQ(RecordingRun::Panel().TickedRow(), 2);
+        EXPECT_FALSE(RecordingRun::Panel().TickBox(0).IsChecked());
         run.App().Wait(1000);  // not a double click
-        run.Click(RecordingRun::Catalogue().TickBox(2).GetImage());
+        run.Click(RecordingRun::Panel().TickBox(2).GetImage());
     });
-    run.Step([&] { EXPECT_EQ(RecordingRun::Catalogue().TickedRow(), -1); });
+    run.Step([&] { EXPECT_EQ(RecordingRun::Panel().TickedRow(), -1); });
     for (int i = 0; i < 23; ++i) run.Step([&] { run.Click(RecordingRun::Menu().DownButton()); });
     run.Step([&] {
-        CNagData& catalogue = RecordingRun::Catalogue();
-        EXPECT_EQ(catalogue.First(), 22);
-        for (int r = 0; r < 8; ++r) EXPECT_EQ(catalogue.NumberLabel(r).Caption(), std::to_string(23 + r) + ".");
+        RecordingsPanel& panel = RecordingRun::Panel();
+        EXPECT_EQ(panel.First(), 22);
+        for (int r = 0; r < 8; ++r) EXPECT_EQ(panel.NumberLabel(r).Caption(), std::to_string(23 + r) + ".");
         TFormMain& menu = RecordingRun::Menu();
         EXPECT_EQ(menu.RecordingsBar().Y(), menu.UpButton().Top() + 30 + 22 * menu.RecordingsBar().Step());
         run.App().Wheel(120);
     });
     run.Step([&] {
-        EXPECT_EQ(RecordingRun::Catalogue().First(), 21);
+        EXPECT_EQ(RecordingRun::Panel().First(), 21);
         for (int i = 0; i < 25; ++i) run.App().Wheel(120);
     });
     run.Step([&] {
-        EXPECT_EQ(RecordingRun::Catalogue().First(), 0);
-        EXPECT_EQ(RecordingRun::Catalogue().NumberLabel(0).Caption(), "1.");
+        EXPECT_EQ(RecordingRun::Panel().First(), 0);
+        EXPECT_EQ(RecordingRun::Panel().NumberLabel(0).Caption(), "1.");
         // While a sound runs the wheel does nothing.
         run.TickAndName(0, "Ala");
     });
     run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
     run.Step([&] { run.App().Wheel(-120); });
     run.Step([&] {
-        EXPECT_EQ(RecordingRun::Catalogue().First(), 0);
+        EXPECT_EQ(RecordingRun::Panel().First(), 0);
         run.Click(RecordingRun::Menu().RecStopButton());
     });
     run.Leave();
@@ -361,15 +362,15 @@ TEST(RecordingTab, ACatalogueNeverLeadsOutsideNagrane) {
     RecordingRun run(catalogue);
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] {
-        CNagData& c = RecordingRun::Catalogue();
-        EXPECT_EQ(c.Record(0).file, "");
-        EXPECT_EQ(c.Record(1).file, "");
-        EXPECT_EQ(c.Record(2).file, "ok");
-        EXPECT_EQ(c.Record(2).name, "Ewa");
+        RecordingsPanel& c = RecordingRun::Panel();
+        EXPECT_EQ(c.Catalogue().Record(0).file, "");
+        EXPECT_EQ(c.Catalogue().Record(1).file, "");
+        EXPECT_EQ(c.Catalogue().Record(2).file, "ok");
+        EXPECT_EQ(c.Catalogue().Record(2).name, "Ewa");
         EXPECT_EQ(c.DateText(0).Caption(), "01.02.2020");
         EXPECT_EQ(c.DateText(1).Caption(), "");
         // Slots after the first missing section stay empty.
-        EXPECT_EQ(c.Record(3).name, "");
+        EXPECT_EQ(c.Catalogue().Record(3).name, "");
         run.Click(c.TickBox(1).GetImage());
     });
     run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
@@ -377,7 +378,7 @@ TEST(RecordingTab, ACatalogueNeverLeadsOutsideNagrane) {
         EXPECT_EQ(Forms().Komunikat->MessageNumber(), 21);
         run.Click(Forms().Komunikat->StopButton());
     });
-    run.Step([&] { run.Click(RecordingRun::Catalogue().TickBox(0).GetImage()); });
+    run.Step([&] { run.Click(RecordingRun::Panel().TickBox(0).GetImage()); });
     run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
     run.Step([&] { run.App().Wait(500); });
     run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
@@ -396,10 +397,10 @@ TEST(RecordingTab, ControlCharactersOfANameNeverReachTheFile) {
     SKIP_WITHOUT_PACK();
     RecordingRun run;
     run.Step([&] { run.OpenRecordingsTab(); });
-    run.Step([&] { run.Click(RecordingRun::Catalogue().TickBox(0).GetImage()); });
+    run.Step([&] { run.Click(RecordingRun::Panel().TickBox(0).GetImage()); });
     run.Step([&] {
         // A pasted text can hold what typing cannot.
-        RecordingRun::Catalogue().NameField(0).SetText(std::string("Ala\r\n[Nagranie5]\r\nPlik=../x") + std::string(1, '\0') +
+        RecordingRun::Panel().NameField(0).SetText(std::string("Ala\r\n[Nagranie5]\r\nPlik=../x") + std::string(1, '\0') +
                                                        "\x01\x7F 日ż");
         run.Click(RecordingRun::Menu().RecordButton());
     });

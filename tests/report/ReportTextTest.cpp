@@ -32,7 +32,7 @@ TEST(ReportText, DurationsSharesAndCounts) {
     EXPECT_EQ(report::PhonemeList(0x0F01), "SZ, Ś, Ź, Ć, DŹ");
     EXPECT_EQ(report::PositionList(0x7000), "nagłos, śródgłos, wygłos");
     EXPECT_EQ(report::PositionList(0), "");
-    EXPECT_EQ(report::PhonemeLetters(GL_DZZ), "DŻ");
+    EXPECT_EQ(PhonemeLetters(GL_DZZ), "DŻ");
 }
 
 }  // namespace

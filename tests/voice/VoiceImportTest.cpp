@@ -11,6 +11,7 @@
 #include "content/OwnVoice.h"
 #include "platform/RecordingDevice.h"
 #include "platform/WaveFile.h"
+#include "platform/WholeFile.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/WordVoice.h"
 #include "support/Paths.h"
@@ -168,8 +169,7 @@ TEST_F(OwnVoiceFolder, ABadFileOrAFailedWriteKeepsThePreviousRecording) {
     EXPECT_EQ(ImportOwnVoices(second.Path(), kWords, out, err), 1);
     // The temporary file of the write cannot be made (as on a full disk).
     WriteSound(second / "sep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, Word(22050, 0.1));
-    fs::path blocker = OwnVoicePath("sep");
-    blocker += ".tmp" + std::to_string(::getpid());
+    const fs::path blocker = plat::TemporaryPathFor(OwnVoicePath("sep"));
     fs::create_directory(blocker);
     std::ostringstream failed;
     EXPECT_EQ(ImportOwnVoices(second.Path(), kWords, failed, err), 1);

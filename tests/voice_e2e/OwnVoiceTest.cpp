@@ -18,6 +18,7 @@
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 #include "platform/WaveFile.h"
+#include "platform/WholeFile.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/TFormMojGlos.h"
 #include "recording/WordVoice.h"
@@ -181,8 +182,7 @@ TEST(OwnVoiceFormFaults, ASilentTakeOrAFailedKeepLeavesTheKeptRecording) {
     run.Step([&] {
         ASSERT_EQ(OwnVoiceForm()->Take().GetState(), VoiceTake::State::Taken);
         // The temporary file of the write cannot be made, as on a full disk.
-        fs::path blocker = OwnVoicePath(key);
-        blocker += ".tmp" + std::to_string(::getpid());
+        const fs::path blocker = plat::TemporaryPathFor(OwnVoicePath(key));
         fs::create_directory(blocker);
         ClickButton(run, Button::Keep);
     });

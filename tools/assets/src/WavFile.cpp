@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ByteWriter.h"
+#include "platform/WaveFile.h"
 
 namespace assets {
 
@@ -47,24 +47,6 @@ std::optional<PcmSound> ParseWav(const std::vector<uint8_t>& file) {
     return std::nullopt;
 }
 
-std::vector<uint8_t> EncodeWav(const PcmSound& sound) {
-    const uint32_t dataBytes = static_cast<uint32_t>(sound.Samples.size() * 2);
-    ByteWriter out;
-    out.Tag("RIFF");
-    out.U32(36 + dataBytes);
-    out.Tag("WAVE");
-    out.Tag("fmt ");
-    out.U32(16);
-    out.U16(1);  // PCM
-    out.U16(1);  // mono
-    out.U32(static_cast<uint32_t>(sound.SampleRate));
-    out.U32(static_cast<uint32_t>(sound.SampleRate) * 2);
-    out.U16(2);
-    out.U16(16);
-    out.Tag("data");
-    out.U32(dataBytes);
-    for (int16_t s : sound.Samples) out.I16(s);
-    return out.Take();
-}
+std::vector<uint8_t> EncodeWav(const PcmSound& sound) { return plat::EncodeWave(plat::MonoWave16(sound.Samples, sound.SampleRate)); }
 
 }  // namespace assets

@@ -15,6 +15,7 @@ struct PcmSound {
 
 // Reads a 16-bit PCM WAVE file's first channel; nullopt when it is not one.
 std::optional<PcmSound> ParseWav(const std::vector<uint8_t>& file);
+// The program's own wave encoder, so the pack's sounds are written like every other wave.
 std::vector<uint8_t> EncodeWav(const PcmSound& sound);
 
 }  // namespace assets
