@@ -73,7 +73,7 @@ CSlowa::CSlowa(std::span<const WordSource> words) : entries_(words.size()) {
         entries_[i].flags = words[i].Flags;
     }
     ReseedFromClock();
-    for (SPaczka& entry : entries_) entry.soundFile = "Data/Smd/" + entry.name + ".pw";
+    for (SPaczka& entry : entries_) entry.soundFile = BuiltInWordSoundPath(entry.name);
 }
 
 CSlowa::~CSlowa() { ReleaseAll(); }

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
-#include <sstream>
 
 #include "menu/AtomicFile.h"
 #include "menu/CStatRec.h"
+#include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -21,37 +21,15 @@ constexpr const char* kRecordingsFolder = "Nagrane";
 constexpr const char* kLastChildKey = "ostatnie dziecko";
 constexpr const char* kKioskKey = "tryb dziecka";
 
-// The code points of valid UTF-8 (no overlong forms, no surrogates); nullopt otherwise.
-std::optional<std::vector<char32_t>> DecodeUtf8(const std::string& s) {
+// The code points of valid UTF-8 (no overlong forms, no surrogates); nullopt otherwise. The decoder
+// marks a broken sequence with U+FFFD, which a name may also hold as itself.
+std::optional<std::vector<char32_t>> CodePoints(const std::string& s) {
     std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            extra = 3;
-        } else {
-            return std::nullopt;
-        }
-        if (i + static_cast<size_t>(extra) >= s.size() && extra > 0) return std::nullopt;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cont & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    for (size_t pos = 0; pos < s.size();) {
+        const size_t start = pos;
+        const char32_t c = plat::DecodeUtf8(s, pos);
+        if (c == 0xFFFD && s.compare(start, pos - start, "\xEF\xBF\xBD") != 0) return std::nullopt;
         out.push_back(c);
-        i += static_cast<size_t>(extra) + 1;
     }
     return out;
 }
@@ -86,20 +64,10 @@ std::optional<ChildProfile> ReadChild(const fs::path& folder) {
     return ChildProfile{name, folder};
 }
 
-// key=value lines; the first '=' splits.
 std::map<std::string, std::string> ReadSettings(const fs::path& file) {
-    std::map<std::string, std::string> values;
     std::string text;
-    if (!ReadSmallFile(file, text)) return values;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t eq = line.find('=');
-        if (line.empty() || line.front() == '#' || eq == std::string::npos) continue;
-        values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
+    if (!ReadSmallFile(file, text)) return {};
+    return ParseKeyValueLines(text);
 }
 
 bool HasEntries(const fs::path& dir) {
@@ -119,7 +87,7 @@ std::string TidyChildName(const std::string& name) {
 std::string ChildNameProblem(const std::string& name) {
     const std::string tidy = TidyChildName(name);
     if (tidy.empty()) return "Proszę wpisać imię dziecka.";
-    const auto decoded = DecodeUtf8(tidy);
+    const auto decoded = CodePoints(tidy);
     if (!decoded) return "Imię zawiera niepoprawne znaki.";
     if (decoded->size() > static_cast<size_t>(kMaxChildNameLength))
         return "Imię może mieć najwyżej " + std::to_string(kMaxChildNameLength) + " znaków.";
@@ -128,7 +96,7 @@ std::string ChildNameProblem(const std::string& name) {
 
 std::string FolderStem(const std::string& name) {
     std::string stem;
-    const auto decoded = DecodeUtf8(name);
+    const auto decoded = CodePoints(name);
     if (decoded) {
         for (char32_t c : *decoded) {
             if (stem.size() >= kMaxStem) break;

@@ -54,21 +54,14 @@ std::string GameSettingsText() {
 }
 
 void ApplyGameSettingsText(const std::string& text) {
-    std::map<std::string, std::string> values;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t eq = line.find('=');
-        if (eq != std::string::npos && line.front() != '#') values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
+    const std::map<std::string, std::string> values = ParseKeyValueLines(text);
     ApplyDefaults();
     for (const SGameName& game : kGameNames) ApplyOne(UstGry(game.Id), values);
 }
 
 void LoadGameSettings(const std::filesystem::path& file) {
     std::string text;
-    if (!ReadSmallFile(file, text)) text.clear();
+    ReadSmallFile(file, text);
     ApplyGameSettingsText(text);
 }
 

@@ -46,12 +46,7 @@ InputDuringWaits::Verdict InputDuringWaits::TakeMouseDown(const InputEvent& even
 // A release ends either a press dropped meanwhile, the kept stop, or a press made before the wait,
 // whose control still holds the mouse and waits for it.
 InputDuringWaits::Verdict InputDuringWaits::TakeMouseUp(const InputEvent& event) {
-    const unsigned bit = ButtonBit(event.Button);
-    if (droppedButtons_ & bit) {
-        droppedButtons_ &= ~bit;
-        return Verdict::Drop;
-    }
-    return Kept(event);
+    return SwallowsRelease(event) ? Verdict::Drop : Kept(event);
 }
 
 InputDuringWaits::Verdict InputDuringWaits::TakeKey(const InputEvent& event) {
@@ -65,9 +60,9 @@ InputDuringWaits::Verdict InputDuringWaits::TakeKey(const InputEvent& event) {
         if (event.Type == Kind::KeyUp) escapeKept_ = false;
         return Kept(event);
     }
-    if (event.Type == Kind::KeyDown) droppedKeys_.insert(event.Key);
     // A key held since before the wait is let go now: whoever tracks it must hear that.
-    if (event.Type == Kind::KeyUp && droppedKeys_.erase(event.Key) == 0) return Kept(event);
+    if (event.Type == Kind::KeyUp) return SwallowsRelease(event) ? Verdict::Drop : Kept(event);
+    if (event.Type == Kind::KeyDown) droppedKeys_.insert(event.Key);
     return Verdict::Drop;
 }
 

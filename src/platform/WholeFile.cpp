@@ -187,7 +187,10 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std
             if (out.size() >= maxBytes) {
                 char probe;
                 const ssize_t more = ::read(fd.Get(), &probe, 1);
-                if (more > 0) return ReadResult::TooLarge;
+                if (more > 0) {
+                    out.clear();
+                    return ReadResult::TooLarge;
+                }
                 if (more < 0 && errno == EINTR) continue;
                 break;
             }

@@ -22,7 +22,7 @@ enum class ReadResult {
     Failed,    // could not be read (permissions, an I/O error)
 };
 
-// Reads a regular file, or one a link names, of at most maxBytes.
+// Reads a regular file, or one a link names, of at most maxBytes; out is empty unless Ok.
 ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std::string& out);
 
 // Takes the bytes of a file piece by piece; false when they could not be written.

@@ -17,17 +17,6 @@ namespace fs = std::filesystem;
 // Holders keep the lock for one read and one write of a few kilobytes.
 constexpr int kLockWaitMs = 3000;
 
-CIniText EmptyCatalogue() {
-    CIniText ini;
-    for (int slot = 0; slot < CNagCatalogueFile::kSlots; ++slot) {
-        const std::string section = CNagCatalogueFile::SectionOf(slot);
-        ini.Write(section, "Plik", "");
-        ini.Write(section, "Nazwa", "");
-        ini.Write(section, "Data", shortdate::Format(shortdate::kNoDate));
-    }
-    return ini;
-}
-
 CNagCatalogueFile::SSlot SlotOf(const CIniText& ini, int slot) {
     const std::string section = CNagCatalogueFile::SectionOf(slot);
     CNagCatalogueFile::SSlot s;
@@ -68,6 +57,9 @@ CIniText Mended(const CIniText& damaged) {
     }
     return ini;
 }
+
+// Thirty empty slots: what is mended from nothing.
+CIniText EmptyCatalogue() { return Mended(CIniText()); }
 
 bool NothingAt(const fs::path& path) {
     std::error_code ec;

@@ -7,8 +7,7 @@
 
 CNagData::CNagData(const std::filesystem::path& home)
     : folder_(home / kFolder), catalogue_(home / kCatalogue), file_(folder_, catalogue_) {
-    for (int i = 0; i < kSlots; ++i) records_[i] = NagRec{};
-    CreateCatalogueFile();
+    file_.CreateIfMissing();
     for (int i = 0; i < kSlots; ++i) {
         records_[i].number = static_cast<int16_t>(i);
         records_[i].date = shortdate::kNoDate;
@@ -36,8 +35,6 @@ std::string CNagData::CleanName(const std::string& typed) {
     }
     return plat::Cp1250ToUtf8(plat::Utf8ToCp1250(kept));
 }
-
-bool CNagData::CreateCatalogueFile() { return file_.CreateIfMissing(); }
 
 std::array<CNagData::NagRec, CNagData::kSlots>& CNagData::Records() const {
     if (!loaded_) {

@@ -12,7 +12,7 @@
 
 class CNagData {
 public:
-    static constexpr int kSlots = 30;
+    static constexpr int kSlots = CNagCatalogueFile::kSlots;
     static constexpr const char* kFolder = "Nagrane";
     static constexpr const char* kCatalogue = "Nagrane/record.xtr";
     // The panel's field shows about twenty characters; a longer name is cut on reading and typing.
@@ -51,7 +51,6 @@ public:
     const std::string& CatalogueError() const { return error_; }
 
 private:
-    bool CreateCatalogueFile();
     // The slots, read from the file at the first call: only the recordings tab needs them.
     std::array<NagRec, kSlots>& Records() const;
     void LoadCatalogue() const;

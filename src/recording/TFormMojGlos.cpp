@@ -99,6 +99,8 @@ TFormMojGlos::TFormMojGlos(std::span<const WordSource> words)
     KeyPreview = true;
     OnKeyDown = [this](int& key, plat::ShiftState) { KeyDown(key); };
     take_.OnFinished = [this] { TakeFinished(); };
+    for (const VoiceListLine& line : lines_)
+        if (line.Word && HasOwnVoice(line.Word->Key)) ownVoices_.insert(line.Word->Key);
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].Type == VoiceListLine::WordLine) {
             Select(static_cast<int>(i));
@@ -120,7 +122,7 @@ std::vector<TFormMojGlos::Button> TFormMojGlos::Buttons() const {
         case VoiceTake::State::Rejected: return {Button::RecordAgain, Button::Listen, Button::Close};
         case VoiceTake::State::Idle: break;
     }
-    if (HasOwnVoice(word->Key)) return {Button::Record, Button::Listen, Button::Restore, Button::Close};
+    if (HasOwn(word->Key)) return {Button::Record, Button::Listen, Button::Restore, Button::Close};
     return {Button::Record, Button::Listen, Button::Close};
 }
 
@@ -193,7 +195,7 @@ void TFormMojGlos::PaintList(plat::Canvas& canvas) {
         canvas.Draw(r.Left + pad, r.Top + (g_->line - picture.Height()) / 2, picture);
         canvas.TextFont = MakeFont("Tahoma", textHeight, kInk, true);
         canvas.TextOut(r.Left + pad * 2 + picture.Width(), r.Top + (g_->line - textHeight * 4 / 3) / 2, line.Text);
-        const bool own = HasOwnVoice(line.Word->Key);
+        const bool own = HasOwn(line.Word->Key);
         const std::string mark = own ? "własny głos" : "synteza";
         canvas.TextFont = MakeFont("Tahoma", textHeight * 4 / 5, own ? kOwnMark : kSynthMark, own);
         const plat::Size size = canvas.TextExtent(mark);
@@ -206,14 +208,20 @@ void TFormMojGlos::PaintScrollBar(plat::Canvas& canvas) {
     canvas.Brush = plat::BrushStyle::Solid;
     canvas.BrushColour = kTrack;
     canvas.FillRect(g_->bar);
+    const plat::Rect thumb = ThumbRect();
+    if (thumb.IsEmpty()) return;
+    canvas.BrushColour = kThumb;
+    canvas.FillRect(thumb);
+}
+
+plat::Rect TFormMojGlos::ThumbRect() const {
     const int count = static_cast<int>(lines_.size());
     const int visible = VisibleLines();
-    if (count <= visible) return;
+    if (count <= visible) return {};
     const int track = g_->bar.Height();
     const int thumb = std::max(g_->line / 2, track * visible / count);
     const int top = g_->bar.Top + (track - thumb) * first_ / (count - visible);
-    canvas.BrushColour = kThumb;
-    canvas.FillRect(plat::Rect{g_->bar.Left + 2, top, g_->bar.Right - 2, top + thumb});
+    return plat::Rect{g_->bar.Left + 2, top, g_->bar.Right - 2, top + thumb};
 }
 
 void TFormMojGlos::PaintPanel(plat::Canvas& canvas) {
@@ -228,7 +236,7 @@ void TFormMojGlos::PaintPanel(plat::Canvas& canvas) {
         canvas.Brush = plat::BrushStyle::Clear;
         canvas.TextFont = MakeFont("Arial Black", g_->line * 3 / 4, kInk);
         canvas.TextOut(g_->panelX, g_->wordY, word->Word);
-        const bool own = HasOwnVoice(word->Key);
+        const bool own = HasOwn(word->Key);
         canvas.TextFont = MakeFont("Tahoma", g_->line / 2, own ? kOwnMark : kSynthMark, true);
         canvas.TextOut(g_->panelX, g_->markY, own ? "Gry mówią: własny głos" : "Gry mówią: synteza");
         canvas.TextFont = MakeFont("Tahoma", g_->line * 2 / 5, kInk);
@@ -259,10 +267,9 @@ void TFormMojGlos::MouseDown(int x, int y) {
         }
     }
     if (g_->bar.Contains(x, y)) {
-        const int count = static_cast<int>(lines_.size());
-        const int visible = VisibleLines();
-        const int thumbTop = count > visible ? g_->bar.Top + (g_->bar.Height() - visible * g_->bar.Height() / count) * first_ / (count - visible) : g_->bar.Top;
-        ScrollTo(first_ + (y < thumbTop ? -visible : visible));
+        const plat::Rect thumb = ThumbRect();
+        const int thumbTop = thumb.IsEmpty() ? g_->bar.Top : thumb.Top;
+        ScrollTo(first_ + (y < thumbTop ? -VisibleLines() : VisibleLines()));
         return;
     }
     if (!g_->list.Contains(x, y)) return;
@@ -336,6 +343,7 @@ void TFormMojGlos::KeepTake() {
         ShowError(error + " Poprzedni głos słowa pozostaje bez zmian.");
         return;
     }
+    ownVoices_.insert(word->Key);
     status_ = "Zachowano. Gry mówią to słowo twoim głosem.";
 }
 
@@ -347,6 +355,7 @@ void TFormMojGlos::RestoreSynthesis() {
         ShowError(error);
         return;
     }
+    ownVoices_.erase(word->Key);
     status_ = "Gry znów mówią to słowo głosem syntezy.";
 }
 

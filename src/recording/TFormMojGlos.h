@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ private:
     void Paint();
     void PaintList(plat::Canvas& canvas);
     void PaintScrollBar(plat::Canvas& canvas);
+    // The scroll bar's thumb as drawn and as clicks find it; empty when the whole list fits.
+    plat::Rect ThumbRect() const;
     void PaintPanel(plat::Canvas& canvas);
     void PaintButton(plat::Canvas& canvas, Button button);
     void MouseDown(int x, int y);
@@ -55,6 +58,7 @@ private:
     int VisibleLines() const;
     const WordSource* SelectedWord() const;
     const plat::Bitmap& SmallPicture(const std::string& key);
+    bool HasOwn(const std::string& key) const { return ownVoices_.count(key) > 0; }
     void ShowError(const std::string& text);
 
     std::unique_ptr<Geometry> g_;
@@ -62,6 +66,9 @@ private:
     int first_ = 0;
     int selected_ = -1;
     std::string status_;
+    // The words said in the own voice, looked up once when the form is made and kept up to date by
+    // its own keep and restore: the list and the panel ask for every word at every paint.
+    std::set<std::string> ownVoices_;
     VoiceTake take_;
     std::map<std::string, std::unique_ptr<plat::Bitmap>> smallPictures_;
     std::unique_ptr<plat::Bitmap> largePicture_;

@@ -6,13 +6,12 @@
 #include "platform/Application.h"
 #include "platform/RecordingDevice.h"
 #include "platform/WaveFile.h"
+#include "recording/CNagrywanie.h"
 #include "recording/OwnVoiceStore.h"
 
 namespace {
 
 constexpr int kWatchMs = 100;
-
-bool WriteEmptyWave(const std::string& path) { return plat::SaveWaveFile(path, plat::RecordingWave({})); }
 
 }  // namespace
 
@@ -44,7 +43,7 @@ bool VoiceTake::Start(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(OwnVoiceDir(), ec);
     const std::string scratch = ScratchPath(".nagranie.wav");
-    if (!WriteEmptyWave(scratch) || !device_->Open(scratch) || !device_->Record(0, kWordVoiceMaxMs)) {
+    if (!CNagrywanie::WriteEmptyWave(scratch) || !device_->Open(scratch) || !device_->Record(0, kWordVoiceMaxMs)) {
         if (error) *error = plat::RecorderErrorText(device_->ErrorCode() ? device_->ErrorCode() : plat::kRecorderCannotSave);
         device_->Close();
         return false;

@@ -30,13 +30,10 @@ SessionArgs ParseSessionArgs(const std::vector<std::string>& args) {
 ChildSession::ChildSession(fs::path userDir) : profiles_(std::move(userDir)) {}
 
 void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
+    // A child already known is found by the adding, which then asks nothing.
     if (name) {
-        if (auto known = profiles_.Find(*name)) {
-            Begin(std::move(known));
-            return;
-        }
-        if (auto added = AddChildAsking(profiles_, *name)) {
-            Begin(std::move(added));
+        if (auto child = AddChildAsking(profiles_, *name)) {
+            Begin(std::move(child));
             return;
         }
     }

@@ -7,26 +7,16 @@
 
 #include "platform/Control.h"
 #include "platform/Form.h"
-#include "platform/WaveFile.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
+#include "support/SilentWave.h"
 
 namespace {
 
 using testsupport::HeadlessApp;
+using testsupport::SilentWave;
 
 constexpr int64_t kActionMs = 5000;
-
-std::string MakeWave(const testsupport::TempDir& dir, const std::string& name, int ms) {
-    plat::WaveData w;
-    w.Channels = 1;
-    w.SampleRate = 22050;
-    w.BitsPerSample = 16;
-    w.Samples.assign(static_cast<size_t>(22050) * ms / 1000 * 2, 0);
-    const std::string path = (dir / name).string();
-    EXPECT_TRUE(plat::SaveWaveFile(path, w));
-    return path;
-}
 
 // A game-like form: the action button pauses five times for a second; the stop control and Esc
 // each count a stop.
@@ -100,7 +90,7 @@ protected:
 // the words after it are left unsaid. A stop when the loop is free is an ordinary one.
 TEST_P(AStopMeanwhile, IsHandledOnceRightAfterTheWordItCameIn) {
     testsupport::TempDir dir;
-    const std::string word = MakeWave(dir, "word.pw", 800);
+    const std::string word = SilentWave(dir, "word.pw", 800);
     HeadlessApp app;
     WaitingForm form(app);
     form.action.OnClick = [&] {

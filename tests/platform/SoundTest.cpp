@@ -4,29 +4,18 @@
 #include <fstream>
 
 #include "platform/Form.h"
-#include "platform/WaveFile.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
+#include "support/SilentWave.h"
 
 namespace {
 
 using testsupport::HeadlessApp;
-
-// A mono 16-bit 22050 Hz file of the given length.
-std::string MakeWave(const testsupport::TempDir& dir, const std::string& name, int ms) {
-    plat::WaveData w;
-    w.Channels = 1;
-    w.SampleRate = 22050;
-    w.BitsPerSample = 16;
-    w.Samples.assign(static_cast<size_t>(22050) * ms / 1000 * 2, 0);
-    const std::string path = (dir / name).string();
-    EXPECT_TRUE(plat::SaveWaveFile(path, w));
-    return path;
-}
+using testsupport::SilentWave;
 
 TEST(Sound, ANewSoundReplacesThePlayingOne) {
     testsupport::TempDir dir;
-    const std::string word = MakeWave(dir, "word.pw", 800), praise = MakeWave(dir, "g00.pw", 600);
+    const std::string word = SilentWave(dir, "word.pw", 800), praise = SilentWave(dir, "g00.pw", 600);
     HeadlessApp app;
     plat::Form main;
     app.Step([&] {
@@ -49,7 +38,7 @@ TEST(Sound, ANewSoundReplacesThePlayingOne) {
 
 TEST(Sound, AWaitedSoundPresentsFirstAndTakesItsLengthOnTheClock) {
     testsupport::TempDir dir;
-    const std::string word = MakeWave(dir, "word.pw", 1200);
+    const std::string word = SilentWave(dir, "word.pw", 1200);
     HeadlessApp app;
     plat::Form main;
     main.SetBounds(0, 0, 800, 600);
@@ -70,7 +59,7 @@ TEST(Sound, AWaitedSoundPresentsFirstAndTakesItsLengthOnTheClock) {
 
 TEST(Sound, StopEndsTheSoundAndBadFilesPlayNothing) {
     testsupport::TempDir dir;
-    const std::string word = MakeWave(dir, "word.pw", 800);
+    const std::string word = SilentWave(dir, "word.pw", 800);
     {
         std::ofstream bad(dir / "bad.pw");
         bad << "RIFF....WAVEjunk";
