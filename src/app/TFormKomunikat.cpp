@@ -1,5 +1,7 @@
 #include "app/TFormKomunikat.h"
 
+#include "content/SoundNames.h"
+
 #include "app/Feedback.h"
 #include "gfx/CBlad.h"
 #include "platform/Application.h"
@@ -58,7 +60,7 @@ std::string TFormKomunikat::TextOf(int16_t number) {
         case 2: return "Proszę wybrać większą liczbę pozycji głosek.";
         case 3: return "Proszę wybrać większą liczbę głosek lub pozycji.";
         // Spoken Polish devoices them at the end of a word: there are no such words to practise.
-        case 4: return "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie występują na końcu wyrazu. Proszę wybrać nagłos lub śródgłos.";
+        case 4: return std::string(kVoicedAtTheEndNote) + " Proszę wybrać nagłos lub śródgłos.";
         case 10: return "Proszę wybrać pozycję i wprowadzić nazwę nagrania.";
         case 11: return "Proszę wprowadzić nazwę dla nagrania.";
         case 20: return "Proszę wybrać pozycję do odtworzenia.";
@@ -67,9 +69,11 @@ std::string TFormKomunikat::TextOf(int16_t number) {
     }
 }
 
-void TFormKomunikat::SetMessage(int16_t number) {
+void TFormKomunikat::SetMessage(int16_t number) { SetMessage(number, {}); }
+
+void TFormKomunikat::SetMessage(int16_t number, const std::string& detail) {
     number_ = number;
-    label_->SetCaption(TextOf(number));
+    label_->SetCaption(detail.empty() ? TextOf(number) : TextOf(number) + " " + detail);
 }
 
 void TFormKomunikat::A_StopExecute() { Close(); }

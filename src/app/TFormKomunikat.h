@@ -25,6 +25,8 @@ public:
 
     // Stores the number and shows its text; a number without a text of its own shows "Błąd.".
     void SetMessage(int16_t number);
+    // The same with a sentence of the case after the number's text (the words found and needed).
+    void SetMessage(int16_t number, const std::string& detail);
     int16_t MessageNumber() const { return number_; }
     static std::string TextOf(int16_t number);
 

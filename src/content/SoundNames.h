@@ -12,3 +12,9 @@ std::string PhonemeName(int bit);
 std::string PhonemeLetters(uint16_t bit);
 // "nagłos" for one position bit; the empty text for anything else.
 std::string PositionName(uint16_t bit);
+
+// Why the voiced sounds have no words at the end (UTF-8), said alike by the menu's notice and
+// the worksheets: spoken Polish devoices them there, so such words train the voiceless partner.
+inline constexpr const char* kVoicedAtTheEndNote =
+    "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie brzmią na końcu wyrazu: „wąż” i „nóż” kończą się na SZ, „wóz” na S, "
+    "„gałąź” na Ś, „łódź” na Ć – i przy tych głoskach się je ćwiczy.";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menu/GameForm.h"
+#include "menu/GameReadiness.h"
 
 class CUstGry;
 
@@ -23,8 +24,9 @@ struct GameEntry {
     // the tab has no game yet.
     std::function<std::unique_ptr<plat::Form>(const GameServices& services)> CreateForm;
     // The game's own readiness check, run on its form (null when there is none yet) so that the
-    // game keeps what the check computes. False: the catalogue cannot fill the game (notice 3).
-    std::function<bool(plat::Form* form)> CanStart;
+    // game keeps what the check computes. Not ready: the catalogue cannot fill the game (notice 3,
+    // with the words found and needed).
+    std::function<GameReadiness(plat::Form* form)> CanStart;
     // The form made at start-up; borrowed, kept for the run by the program.
     plat::Form* Form = nullptr;
 };
@@ -55,7 +57,7 @@ GameRegistry& Games();
 // An entry whose check and creation are typed on the game's form F.
 template <class F>
 GameEntry MakeGameEntry(int16_t tab, CUstGry& (*settings)(), bool showsPleaseWait,
-                        std::function<bool(F& form)> canStart) {
+                        std::function<GameReadiness(F& form)> canStart) {
     GameEntry entry;
     entry.Tab = tab;
     entry.Settings = settings;
@@ -63,7 +65,7 @@ GameEntry MakeGameEntry(int16_t tab, CUstGry& (*settings)(), bool showsPleaseWai
     entry.CreateForm = [](const GameServices& services) { return MakeGameForm<F>(services); };
     entry.CanStart = [check = std::move(canStart)](plat::Form* form) {
         F* game = dynamic_cast<F*>(form);
-        return game && check(*game);
+        return game ? check(*game) : GameReadiness{};
     };
     return entry;
 }

@@ -173,7 +173,7 @@ private:
 
     // Shows the game's form modally (the recorder rests meanwhile).
     void RunGame(GameEntry& game);
-    void ShowNotice(int number);
+    void ShowNotice(int number, const std::string& detail = {});
 
     TFormMainLayout layout_;
     std::unique_ptr<plat::Bitmap> background_;

@@ -6,14 +6,14 @@ void SetLevel(CUstGry& settings, int16_t level) { settings.Poziom = level; }
 
 int TogglePhoneme(CUstGry& settings, uint16_t bit) {
     const uint16_t next = settings.Gloski ^ bit;
-    if ((next & GL_ALL) == 0) return kNoticeMorePhonemes;
+    if ((next & GL_ALL) == 0) return kNoticeNone;
     settings.Gloski = next;
     return kNoticeNone;
 }
 
 int TogglePosition(CUstGry& settings, uint16_t bit) {
     const uint16_t next = settings.Pozycja ^ bit;
-    if ((next & POS_ALL) == 0) return kNoticeMorePositions;
+    if ((next & POS_ALL) == 0) return kNoticeNone;
     settings.Pozycja = next;
     return kNoticeNone;
 }
@@ -44,4 +44,20 @@ void ChooseRow(CUstGry& settings, int row) {
 bool OnlyVoicedAtTheEnd(const CUstGry& settings) {
     const uint16_t phonemes = settings.Gloski & GL_ALL;
     return (settings.Pozycja & POS_ALL) == POS_WYGLOS && phonemes != 0 && (phonemes & ~GL_VOICED) == 0;
+}
+
+namespace {
+
+// "1 wyraz", "3 wyrazy", "5 wyrazów", "22 wyrazy", "12 wyrazów".
+std::string WordsPhrase(int n) {
+    const int ones = n % 10, tens = n % 100;
+    const char* noun = n == 1 ? "wyraz" : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "wyrazy" : "wyrazów";
+    return std::to_string(n) + " " + noun;
+}
+
+}  // namespace
+
+std::string TooFewWordsDetail(int words, int needed) {
+    return "Wybrane głoski mają " + WordsPhrase(words) + ", a ta gra potrzebuje " + std::to_string(needed) +
+           ". Można też wybrać mniej zadań.";
 }

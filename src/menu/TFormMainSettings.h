@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "content/Maski.h"
 
@@ -24,7 +25,8 @@ inline constexpr std::array<std::array<uint16_t, 4>, 3> kMenuRows = {{
 }};
 inline constexpr std::array<uint16_t, 3> kMenuPositions = {POS_NAGLOS, POS_SRODGLOS, POS_WYGLOS};
 
-// Notice numbers the menu shows (the notice form's table).
+// Notice numbers the menu shows (the notice form's table). Notices 1 and 2 stay in the table,
+// though the menu no longer shows them.
 inline constexpr int kNoticeNone = 0;
 inline constexpr int kNoticeMorePhonemes = 1;             // "Proszę wybrać większą liczbę głosek."
 inline constexpr int kNoticeMorePositions = 2;            // "... pozycji głosek."
@@ -33,10 +35,14 @@ inline constexpr int kNoticeVoicedAtTheEnd = 4;           // only voiced phoneme
 
 // Poziom becomes level (1 mało, 2 średnio, 3 dużo).
 void SetLevel(CUstGry& settings, int16_t level);
-// Turns the phoneme bit on or off; kNoticeMorePhonemes (and nothing changed) when it is the last.
+// Turns the phoneme bit on or off. The last phoneme stays on: the button simply keeps showing it,
+// since a notice asking for "more" phonemes would mislead the therapist who wanted fewer.
 int TogglePhoneme(CUstGry& settings, uint16_t bit);
-// Turns the position bit on or off; kNoticeMorePositions (and nothing changed) when it is the last.
+// The same for the position bit.
 int TogglePosition(CUstGry& settings, uint16_t bit);
+// The sentence notice 3 adds when a game cannot be filled: the words the choice has and the words
+// the game needs, and that fewer tasks are a way out too.
+std::string TooFewWordsDetail(int words, int needed);
 // Keeps only the bits a mask can hold: positions 0x7000, phonemes 0x0FFF.
 void TrimMasks(CUstGry& settings);
 

@@ -15,10 +15,11 @@ void TFormMain::A_StartExecute() {
         ShowNotice(kNoticeVoicedAtTheEnd);
     } else if (GameEntry* game = Games().ForTab(currentTab_)) {
         if (game->ShowsPleaseWait) ShowPleaseWait();
-        if (game->CanStart && game->CanStart(game->Form))
+        const GameReadiness readiness = game->CanStart ? game->CanStart(game->Form) : GameReadiness{};
+        if (readiness.Ready)
             RunGame(*game);
         else
-            ShowNotice(kNoticeMorePhonemesOrPositions);
+            ShowNotice(kNoticeMorePhonemesOrPositions, TooFewWordsDetail(readiness.Words, readiness.Needed));
     }
     if (recorder_) recorder_->Close();
     // Whatever the game left on the screen goes: the menu is drawn again from its records.

@@ -134,9 +134,9 @@ void TFormMain::ChangePosition(uint16_t bit) {
     if (notice != kNoticeNone) ShowNotice(notice);
 }
 
-void TFormMain::ShowNotice(int number) {
+void TFormMain::ShowNotice(int number, const std::string& detail) {
     TFormKomunikat* notice = Forms().Komunikat;
     if (!notice) return;
-    notice->SetMessage(static_cast<int16_t>(number));
+    notice->SetMessage(static_cast<int16_t>(number), detail);
     notice->ShowModal();
 }

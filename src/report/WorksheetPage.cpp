@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Maski.h"
+#include "content/SoundNames.h"
 #include "report/Html.h"
 
 namespace report {
@@ -35,8 +36,7 @@ h1 { font-size: 18pt; line-height: 1.3; margin: 0 0 1mm; color: #1d5f8a; }
 @media print { .sheet + .sheet { break-before: page; page-break-before: always; } }
 )";
 
-constexpr const char* kVoicedAtTheEnd =
-    "Głoski dźwięczne (Z, DZ, Ż, DŻ, Ź, DŹ) nie brzmią na końcu wymawianego wyrazu, więc nie mają tam kart.";
+constexpr const char* kVoicedAtTheEnd = kVoicedAtTheEndNote;
 
 std::string SectionTitle(const WorksheetSection& section) {
     return "Głoska " + PhonemeLetters(section.Phoneme) + " " + PositionPhrase(section.Position);

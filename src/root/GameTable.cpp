@@ -10,15 +10,15 @@
 std::vector<GameEntry> GameTable() {
     std::vector<GameEntry> table;
     table.push_back(MakeGameEntry<TFormRoZidAdavor2>(CUstGry::kRoZidAdavor2, UstRoZidAdavor2, true,
-                                                     [](TFormRoZidAdavor2& form) { return form.CanStart(); }));
-    table.push_back(MakeGameEntry<TFormVovore2>(CUstGry::kVovore2, UstVovore2, false, [](TFormVovore2& form) { return form.HasEnoughWords(); }));
+                                                     [](TFormRoZidAdavor2& form) { return form.Readiness(); }));
+    table.push_back(MakeGameEntry<TFormVovore2>(CUstGry::kVovore2, UstVovore2, false, [](TFormVovore2& form) { return form.Readiness(); }));
     table.push_back(MakeGameEntry<TFormPodpisz3>(CUstGry::kRuvaro, UstRuvaro, false, [](TFormPodpisz3& f) {
         f.Prepare();
-        return f.HasEnoughWords();
+        return f.Readiness();
     }));
     table.push_back(MakeGameEntry<TFormZuvad>(CUstGry::kZuvad, UstZuvad, true, [](TFormZuvad& f) {
         f.Prepare();
-        return f.HasEnoughWords();
+        return f.Readiness();
     }));
     return table;
 }

@@ -243,7 +243,8 @@ TEST(DataPack, BothFontFacesMapEveryPolishLetterAndTheArrow) {
 
 TEST(DataPack, LicencesShipBesideThePack) {
     ASSERT_TRUE(PackIsBuilt());
-    for (const char* name : {"NOTICE.txt", "noto-emoji-Apache-2.0.txt", "comic-neue-copyright.txt"}) {
+    for (const char* name : {"NOTICE.txt", "noto-emoji-Apache-2.0.txt", "fluent-emoji-MIT.txt", "openmoji-CC-BY-SA-4.0.txt",
+                             "twemoji-CC-BY-4.0.txt", "comic-neue-copyright.txt"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(Game("licenses") / name)) << name;
     }
 }

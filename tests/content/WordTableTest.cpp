@@ -66,13 +66,21 @@ TEST(WordTable, EveryWordIsWellFormedForTheGames) {
     }
 }
 
-// At least six words wherever Polish has them, so that every game opens at its lowest level;
-// where the language itself has fewer picturable words, what there is. Voiced phonemes never end
-// a spoken word.
-TEST(WordTable, EveryCellThatPolishHasIsFilled) {
+// Fifteen words in a cell let every game run on that one sound and position at every amount of
+// tasks (the scribe game takes 15 at "dużo"). Where spoken Polish has fewer words a child of four
+// to six knows and names from a picture, the cell holds those that passed the naming test
+// (tools/assets/naming/results.tsv), and the table below says how many, so that no cell quietly
+// loses a word. Voiced phonemes never end a spoken word.
+TEST(WordTable, EveryCellHoldsTheWordsTheGamesNeed) {
     const int positions[] = {POS_NAGLOS, POS_SRODGLOS, POS_WYGLOS};
-    const std::set<int> thin = {GL_DZ | POS_NAGLOS, GL_DZ | POS_SRODGLOS, GL_DZZ | POS_SRODGLOS, GL_SS | POS_WYGLOS,
-                                GL_ZZZ | POS_SRODGLOS};
+    const std::map<int, int> fewer = {
+        {GL_Z | POS_NAGLOS, 14},   {GL_C | POS_NAGLOS, 6},     {GL_DZ | POS_NAGLOS, 5},
+        {GL_DZ | POS_SRODGLOS, 3}, {GL_CZ | POS_NAGLOS, 9},    {GL_CZ | POS_WYGLOS, 8},
+        {GL_DZZ | POS_NAGLOS, 3},  {GL_DZZ | POS_SRODGLOS, 1}, {GL_SS | POS_WYGLOS, 4},
+        {GL_ZZZ | POS_NAGLOS, 5},  {GL_ZZZ | POS_SRODGLOS, 5}, {GL_CC | POS_NAGLOS, 6},
+        {GL_CC | POS_SRODGLOS, 11}, {GL_CC | POS_WYGLOS, 9},   {GL_DZZZ | POS_NAGLOS, 8},
+        {GL_DZZZ | POS_SRODGLOS, 4},
+    };
     std::map<int, int> cells;
     for (const WordSource& word : WordTable())
         for (int position : positions)
@@ -84,10 +92,9 @@ TEST(WordTable, EveryCellThatPolishHasIsFilled) {
             if ((phoneme & GL_VOICED) && position == POS_WYGLOS)
                 EXPECT_EQ(cells[cell], 0);
             else
-                EXPECT_GE(cells[cell], thin.count(cell) ? 3 : 6);
+                EXPECT_GE(cells[cell], fewer.count(cell) ? fewer.at(cell) : 15);
         }
     }
-    EXPECT_GE(WordTable().size(), 200u);
 }
 
 }  // namespace

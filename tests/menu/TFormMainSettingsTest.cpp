@@ -37,18 +37,36 @@ TEST(TFormMainSettings, EachButtonTurnsItsOwnBitOnAndOff) {
     EXPECT_EQ(ust.Gloski, GL_CC);
 }
 
+// Without a notice: asking for "more" would mislead a therapist who wanted fewer.
 TEST(TFormMainSettings, LastPhonemeAndLastPositionStay) {
     CUstGry ust = Defaults();
-    EXPECT_EQ(TogglePhoneme(ust, GL_SS), kNoticeMorePhonemes);
+    EXPECT_EQ(TogglePhoneme(ust, GL_SS), kNoticeNone);
     EXPECT_EQ(ust.Gloski, GL_SS);
-    EXPECT_EQ(TogglePosition(ust, POS_NAGLOS), kNoticeMorePositions);
+    EXPECT_EQ(TogglePosition(ust, POS_NAGLOS), kNoticeNone);
     EXPECT_EQ(ust.Pozycja, POS_NAGLOS);
     // Stray bits outside a mask's range do not count as a choice.
     ust.Gloski = GL_DZZZ | 0x1000;
-    EXPECT_EQ(TogglePhoneme(ust, GL_DZZZ), kNoticeMorePhonemes);
+    EXPECT_EQ(TogglePhoneme(ust, GL_DZZZ), kNoticeNone);
     EXPECT_EQ(ust.Gloski, GL_DZZZ | 0x1000);
     ust.Pozycja = POS_WYGLOS | 0x0100;
-    EXPECT_EQ(TogglePosition(ust, POS_WYGLOS), kNoticeMorePositions);
+    EXPECT_EQ(TogglePosition(ust, POS_WYGLOS), kNoticeNone);
+    EXPECT_EQ(ust.Pozycja, POS_WYGLOS | 0x0100);
+}
+
+// The notice names both numbers, in the case Polish asks for after each.
+TEST(TFormMainSettings, TooFewWordsGivesTheWordsFoundAndNeeded) {
+    const struct {
+        int words, needed;
+        const char* text;
+    } cases[] = {
+        {1, 4, "Wybrane głoski mają 1 wyraz, a ta gra potrzebuje 4. Można też wybrać mniej zadań."},
+        {3, 5, "Wybrane głoski mają 3 wyrazy, a ta gra potrzebuje 5. Można też wybrać mniej zadań."},
+        {9, 15, "Wybrane głoski mają 9 wyrazów, a ta gra potrzebuje 15. Można też wybrać mniej zadań."},
+        {12, 15, "Wybrane głoski mają 12 wyrazów, a ta gra potrzebuje 15. Można też wybrać mniej zadań."},
+        {22, 30, "Wybrane głoski mają 22 wyrazy, a ta gra potrzebuje 30. Można też wybrać mniej zadań."},
+        {0, 4, "Wybrane głoski mają 0 wyrazów, a ta gra potrzebuje 4. Można też wybrać mniej zadań."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TooFewWordsDetail(c.words, c.needed), c.text) << c.words;
 }
 
 TEST(TFormMainSettings, TrimKeepsOnlyTheBitsOfEachMask) {

@@ -1,15 +1,19 @@
-// Every phoneme in every position, for every game, the way a therapist chooses it: the row
-// button, the phoneme and position buttons, start. A game at level 1 opens wherever its cell has
-// the words the game needs, and the menu answers with the right notice where it has not.
+// Every phoneme in every position, for every game, at the fewest and the most tasks, the way a
+// therapist chooses it: the level, row, phoneme and position buttons, start. A game opens wherever
+// its cell has the words the game needs, and the menu answers with the right notice, naming the
+// words found and needed, where it has not.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "MenuRun.h"
 #include "app/Program.h"
 #include "app/TFormKomunikat.h"
+#include "content/SoundNames.h"
 #include "content/WordTable.h"
+#include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/CUstGry.h"
@@ -23,9 +27,7 @@ namespace {
 
 using menue2e::MenuRun;
 
-const char* const kNotEnoughWords = "Proszę wybrać większą liczbę głosek lub pozycji.";
-const char* const kVoicedAtTheEnd =
-    "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie występują na końcu wyrazu. Proszę wybrać nagłos lub śródgłos.";
+const std::string kVoicedAtTheEnd = std::string(kVoicedAtTheEndNote) + " Proszę wybrać nagłos lub śródgłos.";
 
 int WordsIn(int phonemes, int position) {
     int n = 0;
@@ -33,17 +35,29 @@ int WordsIn(int phonemes, int position) {
     return n;
 }
 
-// What each game needs at level 1, as the games' own readiness rules say: the scribe game five
-// words, the memory game four, the odd-one-out game three and one to tell apart, the diver five
-// of each.
-bool GameOpens(int tab, int phoneme, int position) {
+// What each game needs of one cell, as the games' own readiness rules say: the scribe game five
+// words a level, the memory game four, the odd-one-out game its cards but one and one to tell
+// apart, the diver five of each at every level.
+struct Need {
+    int Words, Needed;
+    bool Opens;
+};
+
+Need NeedOf(int tab, int level, int phoneme, int position) {
     const int words = WordsIn(phoneme, position), contrast = WordsIn(ContrastPhonemes(phoneme) & GL_ALL, position);
     switch (tab) {
-        case 1: return words >= 5;
-        case 2: return words >= 4;
-        case 3: return words >= 3 && contrast >= 1;
-        default: return words >= 5 && contrast >= 5;
+        case 1: return {words, 5 * level, words >= 5 * level};
+        case 2: return {words, 4 * level, words >= 4 * level};
+        case 3: {
+            const int needed = oddoneout::SizeForLevel(level).CardsPerTask - 1;
+            return {words, needed, words >= needed && contrast >= 1};
+        }
+        default: return {words, 5, words >= 5 && contrast >= 5};
     }
+}
+
+std::string TooFewWordsNotice(const Need& need) {
+    return "Proszę wybrać większą liczbę głosek lub pozycji. " + TooFewWordsDetail(need.Words, need.Needed);
 }
 
 plat::Form* GameForm(int tab) { return Games().ForTab(tab)->Form; }
@@ -63,37 +77,41 @@ void ChooseCell(MenuRun& run, int row, int column, int position) {
         if (i != position && settings.HasPosition(kMenuPositions[static_cast<size_t>(i)])) run.Click(menu.PositionButton(i));
 }
 
-class EveryCell : public ::testing::TestWithParam<int> {};
+class EveryCell : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
     if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
-    const int tab = GetParam();
+    const auto [tab, level] = GetParam();
     MenuRun run(800, 600);
     int opened = 0, refused = 0;
     run.Do([&] { run.ClickStrip(tab == 1 ? 55 : tab == 2 ? 150 : tab == 3 ? 235 : 312); });
+    run.Do([&] { run.Click(MenuRun::Menu().LevelButton(level - 1)); });
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             for (int position = 0; position < 3; ++position) {
                 const int phoneme = kMenuRows[static_cast<size_t>(row)][static_cast<size_t>(column)];
                 const int pos = kMenuPositions[static_cast<size_t>(position)];
                 const bool voicedAtTheEnd = (phoneme & GL_VOICED) && pos == POS_WYGLOS;
-                const bool opens = !voicedAtTheEnd && GameOpens(tab, phoneme, pos);
+                const Need need = NeedOf(tab, level, phoneme, pos);
+                const bool opens = !voicedAtTheEnd && need.Opens;
                 const std::string cell = "phoneme " + std::to_string(phoneme) + " position " + std::to_string(pos);
                 run.Do([&, row, column, position] { ChooseCell(run, row, column, position); });
                 run.Do([&, cell, phoneme, pos] {
                     const CUstGry& settings = MenuRun::Menu().CurrentSettings();
                     EXPECT_EQ(settings.Gloski, phoneme) << cell;
                     EXPECT_EQ(settings.Pozycja, pos) << cell;
+                    EXPECT_EQ(settings.Poziom, level) << cell;
                     run.Click(MenuRun::Menu().StartButton());
                 });
                 // The game's first frames, or the notice.
-                run.Phase([&, tab, cell, opens, voicedAtTheEnd] {
+                run.Phase([&, tab, level, cell, opens, voicedAtTheEnd, need] {
                     TFormKomunikat* notice = Forms().Komunikat;
                     if (notice->Visible()) {
                         EXPECT_FALSE(opens) << cell;
-                        EXPECT_EQ(notice->vL_Komunikat().Caption(), voicedAtTheEnd ? kVoicedAtTheEnd : kNotEnoughWords)
+                        EXPECT_EQ(notice->vL_Komunikat().Caption(), voicedAtTheEnd ? kVoicedAtTheEnd : TooFewWordsNotice(need))
                             << cell;
-                        if (voicedAtTheEnd && tab == 2) run.Photograph("notice-voiced-at-the-end-800x600.png");
+                        if (voicedAtTheEnd && tab == 2 && level == 1) run.Photograph("notice-voiced-at-the-end-800x600.png");
+                        if (!voicedAtTheEnd && tab == 1) run.Photograph("notice-too-few-words-800x600.png");
                         run.Click(notice->StopButton());
                         ++refused;
                         return true;
@@ -122,11 +140,13 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
     EXPECT_EQ(opened + refused, 36);
 }
 
-std::string GameName(const ::testing::TestParamInfo<int>& info) {
+std::string GameName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
     static const char* const kNames[] = {"", "Scribe", "Memory", "OddOneOut", "Diver"};
-    return kNames[info.param];
+    static const char* const kLevels[] = {"", "Few", "Some", "Many"};
+    return std::string(kNames[std::get<0>(info.param)]) + kLevels[std::get<1>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EveryCell, ::testing::Values(1, 2, 3, 4), GameName);
+INSTANTIATE_TEST_SUITE_P(Games, EveryCell, ::testing::Combine(::testing::Values(1, 2, 3, 4), ::testing::Values(1, 3)),
+                         GameName);
 
 }  // namespace

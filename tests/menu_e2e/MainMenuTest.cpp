@@ -222,17 +222,10 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
     EXPECT_EQ(run.Run(), 0);
 }
 
-// Clicks a check button, and answers the notice it may bring with the notice's stop button.
+// Clicks the check buttons; the last phoneme and the last position stay, without a notice.
 TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
-    auto expectNotice = [&](const char* text) {
-        TFormKomunikat* notice = Forms().Komunikat;
-        ASSERT_NE(notice, nullptr);
-        EXPECT_TRUE(notice->Visible());
-        EXPECT_EQ(notice->vL_Komunikat().Caption(), text);
-        run.Click(notice->StopButton());
-    };
     run.Step([&] { run.ClickStrip(150); });
     run.Step([&] { run.Click(CheckButton(1)); });  // średnio
     run.Step([&] {
@@ -246,9 +239,8 @@ TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
     });
     run.Step([&] {
         EXPECT_EQ(UstVovore2().Gloski, GL_ZZZ);
-        run.Click(CheckButton(4));  // the last phoneme
+        run.Click(CheckButton(4));  // the last phoneme: it stays, and no notice asks for more
     });
-    run.Step([&] { expectNotice("Proszę wybrać większą liczbę głosek."); });
     run.Step([&] {
         EXPECT_FALSE(Forms().Komunikat->Visible());
         EXPECT_EQ(UstVovore2().Gloski, GL_ZZZ);
@@ -259,8 +251,8 @@ TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
         EXPECT_EQ(UstVovore2().Pozycja, POS_WYGLOS);
         run.Click(CheckButton(9));  // the last position
     });
-    run.Step([&] { expectNotice("Proszę wybrać większą liczbę pozycji głosek."); });
     run.Step([&] {
+        EXPECT_FALSE(Forms().Komunikat->Visible());
         EXPECT_EQ(UstVovore2().Pozycja, POS_WYGLOS);
         // The screen, repainted after the notice, shows the record.
         ExpectChecks(run, {{false, true, false, false, true, false, false, false, false, true}});
@@ -285,14 +277,16 @@ TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
 TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
-    const char* const kText = "Proszę wybrać większą liczbę głosek lub pozycji.";
+    // The notice says what the choice has and what the game needs.
+    const std::string kText = "Proszę wybrać większą liczbę głosek lub pozycji. ";
     run.UseWords(OriginalWords());
     run.Step([&] { run.ClickStrip(150); });
     run.Step([&] { run.Click(CheckButton(1)); });  // memory, level 2: 8 words needed, 5 there
     run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
     run.Step([&] {
         EXPECT_TRUE(Forms().Komunikat->Visible());
-        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), kText);
+        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(),
+                  kText + "Wybrane głoski mają 5 wyrazów, a ta gra potrzebuje 8. Można też wybrać mniej zadań.");
         run.Click(Forms().Komunikat->StopButton());
     });
     run.Step([&] {
@@ -312,7 +306,8 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     });
     run.Step([&] {
         EXPECT_TRUE(Forms().Komunikat->Visible());
-        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), kText);
+        EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(),
+                  kText + "Wybrane głoski mają 0 wyrazów, a ta gra potrzebuje 3. Można też wybrać mniej zadań.");
         run.Click(Forms().Komunikat->StopButton());
     });
     run.Step([&] { EXPECT_FALSE(Forms().Komunikat->Visible()); });

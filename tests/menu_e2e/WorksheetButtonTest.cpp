@@ -117,7 +117,6 @@ TEST(WorksheetButton, WritesTheShownTabsSettingsIntoTheStartFolderAndOpensThePag
         ASSERT_TRUE(fs::exists(start.Page()));
         EXPECT_EQ(run.OpenedPages(), std::vector<std::string>{start.Page().string()});
         const std::string html = ReadText(start.Page());
-        EXPECT_EQ(Count(html, "<h1>"), 1u);
         EXPECT_NE(html.find("<h1>Głoska SZ w środku wyrazu</h1>"), std::string::npos);
         size_t words = 0;
         for (const WordSource& w : WordTable())
@@ -126,6 +125,7 @@ TEST(WorksheetButton, WritesTheShownTabsSettingsIntoTheStartFolderAndOpensThePag
                 EXPECT_NE(html.find(std::string("alt=\"") + w.Word + "\""), std::string::npos) << w.Key;
             }
         EXPECT_EQ(Count(html, "<img class=\"picture\" src=\"data:image/jpeg;base64,"), words);
+        EXPECT_EQ(Count(html, "<h1>"), (words + 11) / 12);  // twelve cards a sheet
         EXPECT_TRUE(run.App().MessageBoxes().empty());
         EXPECT_FALSE(Forms().Komunikat->Visible());
         EXPECT_EQ(UstVovore2().Gloski, GL_SZ);  // the settings stay as they were

@@ -17,12 +17,19 @@
 #include "report/ProgressReport.h"
 #include "report/Worksheet.h"
 #include "content/Maski.h"
+#include "content/WordTable.h"
 #include "support/Paths.h"
 
 extern char** environ;
 
 namespace reporttest {
 namespace {
+
+int WordsIn(int phoneme, int position) {
+    int n = 0;
+    for (const WordSource& w : WordTable()) n += (w.Flags & phoneme) && (w.Flags & position);
+    return n;
+}
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -157,7 +164,7 @@ TEST(WorksheetInBrowser, ChromiumShowsTheCardsAndPrintsEachSectionOnAnA4PageOfIt
     const fs::path page = folder / "worksheet.html", shot = folder / "worksheet.png", pdf = folder / "worksheet.pdf";
     fs::remove(shot);
     fs::remove(pdf);
-    // S at the start fills a sheet with all twelve cards; SZ at the start needs a second sheet.
+    // Each sound gets sheets of its own, twelve cards a sheet.
     report::WorksheetRequest request;
     request.Phonemes = GL_S | GL_SZ;
     request.Positions = POS_NAGLOS;
@@ -166,7 +173,8 @@ TEST(WorksheetInBrowser, ChromiumShowsTheCardsAndPrintsEachSectionOnAnA4PageOfIt
     request.NowUnixMs = kNow;
     const report::WorksheetOutcome outcome = report::WriteWorksheet(request, page);
     ASSERT_TRUE(outcome.Written) << outcome.Error;
-    ASSERT_EQ(outcome.Cards, 23);
+    const int s = WordsIn(GL_S, POS_NAGLOS), sz = WordsIn(GL_SZ, POS_NAGLOS);
+    ASSERT_EQ(outcome.Cards, s + sz);
 
     const std::string shown = "file://" + page.string();
     ASSERT_EQ(RunChromium(temp.Path(), {"--screenshot=" + shot.string(), "--window-size=900,1300", shown}), 0)
@@ -182,7 +190,7 @@ TEST(WorksheetInBrowser, ChromiumShowsTheCardsAndPrintsEachSectionOnAnA4PageOfIt
         << ReadText(temp / "chromium.log");
     const std::string printed = ReadText(pdf);
     ExpectA4Pdf(printed);
-    EXPECT_EQ(PdfPageCount(printed), 2);
+    EXPECT_EQ(PdfPageCount(printed), (s + 11) / 12 + (sz + 11) / 12);
 }
 
 }  // namespace

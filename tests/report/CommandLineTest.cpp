@@ -206,10 +206,14 @@ TEST_F(ReportCommand, APageThatCannotBeOpenedIsStillWrittenAndSaysWhereItIs) {
 // carry their words only; what matters is where the page goes and what it shows.
 using WorksheetCommand = ReportCommand;
 
+// The section headings in their order; a section of more than twelve words repeats its heading on
+// each of its sheets, and counts once here.
 std::vector<std::string> Headings(const std::string& html) {
     std::vector<std::string> found;
-    for (size_t at = html.find("<h1>"); at != std::string::npos; at = html.find("<h1>", at + 1))
-        found.push_back(html.substr(at + 4, html.find("</h1>", at) - at - 4));
+    for (size_t at = html.find("<h1>"); at != std::string::npos; at = html.find("<h1>", at + 1)) {
+        std::string heading = html.substr(at + 4, html.find("</h1>", at) - at - 4);
+        if (found.empty() || found.back() != heading) found.push_back(std::move(heading));
+    }
     return found;
 }
 

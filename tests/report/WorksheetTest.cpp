@@ -42,6 +42,14 @@ std::vector<std::string> CardWords(const std::string& html) {
 
 std::vector<std::string> Headings(const std::string& html) { return AllOf(html, "<h1>(.*?)</h1>"); }
 
+// The sections in their order: a section of more than twelve words repeats its heading on each
+// of its sheets.
+std::vector<std::string> Sections(const std::string& html) {
+    std::vector<std::string> sections = Headings(html);
+    sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+    return sections;
+}
+
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -111,17 +119,24 @@ TEST(WorksheetWords, EachChoiceShowsTheTablesWordsOfEverySoundAndPositionInTheMe
         ASSERT_TRUE(report::ParseSoundNames(c.sounds, phonemes, error)) << error;
         ASSERT_TRUE(report::ParsePositionNames(c.positions, positions, error)) << error;
         std::vector<std::string> expected;
+        size_t sheets = 0;
         for (uint16_t sound : soundOrder)
-            for (uint16_t position : {POS_NAGLOS, POS_SRODGLOS, POS_WYGLOS})
+            for (uint16_t position : {POS_NAGLOS, POS_SRODGLOS, POS_WYGLOS}) {
+                size_t words = 0;
                 for (const WordSource& w : WordTable())
-                    if ((phonemes & sound) && (positions & position) && (w.Flags & sound) && (w.Flags & position))
+                    if ((phonemes & sound) && (positions & position) && (w.Flags & sound) && (w.Flags & position)) {
                         expected.push_back(w.Word);
+                        ++words;
+                    }
+                sheets += (words + report::kCardsPerSheet - 1) / report::kCardsPerSheet;
+            }
         ASSERT_FALSE(expected.empty()) << c.sounds;
         const report::WorksheetContent choice{phonemes, positions, report::WorksheetSections(phonemes, positions)};
         const std::string html = report::WorksheetHtml(choice, {}, {});
         EXPECT_EQ(CardWords(html), expected) << c.sounds << " " << c.positions;
-        EXPECT_EQ(Headings(html), c.headings) << c.sounds << " " << c.positions;
-        EXPECT_EQ(Count(html, report::kWorksheetAdvice), c.headings.size());
+        EXPECT_EQ(Sections(html), c.headings) << c.sounds << " " << c.positions;
+        EXPECT_EQ(Headings(html).size(), sheets) << c.sounds << " " << c.positions;
+        EXPECT_EQ(Count(html, report::kWorksheetAdvice), sheets);
     }
 }
 
@@ -169,11 +184,11 @@ TEST(WorksheetWords, AChoiceWithoutWordsSaysSoOnThePageAndACardlessSectionIsName
     EXPECT_NE(empty.find("Głoski Z i DZ na końcu wyrazu"), std::string::npos) << empty;
     EXPECT_NE(empty.find("17.12.2026"), std::string::npos);
     EXPECT_NE(empty.find("Program nie ma wyrazów z wybranymi głoskami"), std::string::npos);
-    EXPECT_NE(empty.find("Głoski dźwięczne"), std::string::npos);
+    EXPECT_NE(empty.find("nie brzmią na końcu wyrazu: „wąż” i „nóż” kończą się na SZ"), std::string::npos);
 
     const report::WorksheetContent mixed{GL_S | GL_Z, POS_WYGLOS, report::WorksheetSections(GL_S | GL_Z, POS_WYGLOS)};
     const std::string page = report::WorksheetHtml(mixed, day, {});
-    EXPECT_EQ(Headings(page), std::vector<std::string>{"Głoska S na końcu wyrazu"});
+    EXPECT_EQ(Sections(page), std::vector<std::string>{"Głoska S na końcu wyrazu"});
     EXPECT_NE(PageText(page).find("Bez kart, bo program nie ma takich wyrazów: Z na końcu wyrazu."), std::string::npos);
     EXPECT_NE(PageText(page).find("Karty pracy Mowiaki: Głoski S i Z na końcu wyrazu · 17.12.2026"), std::string::npos);
 }

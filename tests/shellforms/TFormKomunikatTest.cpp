@@ -26,7 +26,8 @@ TEST(TFormKomunikat, EveryNumberShowsItsText) {
         {11, "Proszę wprowadzić nazwę dla nagrania."},
         {20, "Proszę wybrać pozycję do odtworzenia."},
         {21, "Brak nagrania dla wybranej pozycji."},
-        {4, "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie występują na końcu wyrazu. Proszę wybrać nagłos lub śródgłos."},
+        {4, "Głoski Z, DZ, Ż, DŻ, Ź, DŹ nie brzmią na końcu wyrazu: „wąż” i „nóż” kończą się na SZ, „wóz” na S, "
+            "„gałąź” na Ś, „łódź” na Ć – i przy tych głoskach się je ćwiczy. Proszę wybrać nagłos lub śródgłos."},
         {5, "Błąd."},
         {0, "Błąd."},
         {-1, "Błąd."},

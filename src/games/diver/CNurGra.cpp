@@ -1,5 +1,7 @@
 #include "games/diver/CNurGra.h"
 
+#include <algorithm>
+
 #include "games/diver/CZuvadRura.h"
 #include "menu/CUstGry.h"
 #include "platform/Random.h"
@@ -59,8 +61,10 @@ bool CNurGra::HasEnoughWords(const CSlowa& slowa, const CUstGry& settings) {
     std::array<int32_t, CUstGry::kMaxPhonemes> listed{};
     const int n = settings.ListPhonemes(listed);
     PhonemeCount = 0;
+    fullestPhoneme_ = 0;
     for (int i = 0; i < n && PhonemeCount < kMaxPhonemes; ++i) {
         const int p = listed[i];
+        fullestPhoneme_ = std::max(fullestPhoneme_, slowa.CountInPool(p, settings.Pozycja));
         if (slowa.CountInPool(p, settings.Pozycja) >= kMinWords &&
             slowa.CountInPool(Contrast(p), settings.Pozycja) >= kMinWords)
             Phonemes[PhonemeCount++] = p;

@@ -47,6 +47,8 @@ public:
     void Prepare(CSlowa& slowa, const CUstGry& settings);
     // Keeps the phonemes with at least five words and five contrast words; false when none stays.
     bool HasEnoughWords(const CSlowa& slowa, const CUstGry& settings);
+    // What the last HasEnoughWords counted: the words of the fullest chosen phoneme.
+    int FullestPhonemeWords() const { return fullestPhoneme_; }
 
     // A new plan for the level; stage 0 is not yet handed to pipes (see SetupStage).
     void BuildGame(CSlowa& slowa, int level, int positions);
@@ -68,4 +70,6 @@ public:
 
 private:
     void TakeStagePhonemes(std::array<int32_t, kPipes>& out);
+
+    int fullestPhoneme_ = 0;
 };

@@ -77,6 +77,11 @@ void TFormZuvad::Prepare() { game_.Prepare(Slowa(), UstZuvad()); }
 
 bool TFormZuvad::HasEnoughWords() { return game_.HasEnoughWords(Slowa(), UstZuvad()); }
 
+GameReadiness TFormZuvad::Readiness() {
+    const bool ready = HasEnoughWords();
+    return GameReadiness{ready, game_.FullestPhonemeWords(), CNurGra::kMinWords};
+}
+
 // --- showing and closing -------------------------------------------------------------------
 
 void TFormZuvad::GameShown() {

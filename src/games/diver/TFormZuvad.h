@@ -13,6 +13,7 @@
 #include "games/diver/DiverJump.h"
 #include "games/diver/DiverLayout.h"
 #include "menu/GameForm.h"
+#include "menu/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskW;
@@ -44,6 +45,8 @@ public:
     // The menu's checks before it shows the game.
     void Prepare();
     bool HasEnoughWords();
+    // The same check with the words found and needed, for the menu's notice.
+    GameReadiness Readiness();
 
     // One frame of the game (the idle handler while the form is shown).
     void Frame();

@@ -105,6 +105,11 @@ void TFormVovore2::FormClose() {
 
 bool TFormVovore2::HasEnoughWords() { return graMemory::HasEnoughWords(Slowa(), UstVovore2()); }
 
+GameReadiness TFormVovore2::Readiness() {
+    const bool ready = HasEnoughWords();
+    return GameReadiness{ready, Slowa().FilteredCount(), graMemory::WordsNeeded(UstVovore2())};
+}
+
 void TFormVovore2::SpeakWord(const std::string& name) { PlayWordFile(name, true); }
 
 void TFormVovore2::Pause(int ms) { plat::App().Sleep(ms); }

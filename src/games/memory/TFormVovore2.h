@@ -12,6 +12,7 @@
 #include "games/memory/WordPictureFade.h"
 #include "games/memory/graMemory.h"
 #include "menu/GameForm.h"
+#include "menu/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskC;
@@ -37,6 +38,8 @@ public:
     // The memory game's own readiness check: at least 4 x Poziom words of its settings pass the
     // catalogue's filter (which leaves the filtered list for the deal).
     bool HasEnoughWords();
+    // The same check with the words found and needed, for the menu's notice.
+    GameReadiness Readiness();
 
     // The game in progress (null before the first showing); tests read the deal from it.
     graMemory* Game() const { return game_.get(); }

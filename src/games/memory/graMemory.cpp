@@ -85,8 +85,10 @@ void graMemory::DrawAllBacks(plat::Canvas& canvas) const {
 
 bool graMemory::HasEnoughWords(CSlowa& slowa, const CUstGry& settings) {
     slowa.FilterBySettings(settings);
-    return slowa.FilteredCount() >= 4 * settings.Poziom;
+    return slowa.FilteredCount() >= WordsNeeded(settings);
 }
+
+int graMemory::WordsNeeded(const CUstGry& settings) { return 4 * settings.Poziom; }
 
 void graMemory::DrawAllFaces(plat::Canvas& canvas) const {
     for (const auto& card : cards)

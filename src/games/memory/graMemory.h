@@ -22,6 +22,8 @@ public:
     // The game's readiness check: at least 4 x Poziom words pass the catalogue's filter with the
     // settings, and the filtered list stays for the deal.
     static bool HasEnoughWords(CSlowa& slowa, const CUstGry& settings);
+    // Four pairs a level: 4, 8 or 12 words.
+    static int WordsNeeded(const CUstGry& settings);
 
     // Deals the first `pairs` words of the catalogue's drawn list (fewer when fewer are drawn)
     // and lays the cards out. 3, 6 or 10 pairs; any other number throws std::runtime_error

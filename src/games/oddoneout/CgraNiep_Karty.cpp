@@ -46,18 +46,21 @@ void CgraNiep_Karty::SetUp(int rowTop, int rowCenterX, bool big) {
 
 bool CgraNiep_Karty::CanStart(const CUstGry& settings) {
     comboCount = 0;
+    fullestCell_ = 0;
+    neededPerCell_ = oddoneout::SizeForLevel(settings.Poziom).CardsPerTask - 1;
     const int phonemes = settings.Gloski & GL_ALL;
     if (slowa_.BuildPool(phonemes | ContrastPhonemes(phonemes), settings.Pozycja) < 2) return false;
     // Three positions by twelve phonemes make up to 36 combinations; the table keeps the first
     // twelve playable ones in their order.
     std::array<uint16_t, CUstGry::kMaxTasks> listed{};
     const int listedCount = settings.ListTasks(listed);
-    const int needed = oddoneout::SizeForLevel(settings.Poziom).CardsPerTask - 1;
     for (int i = 0; i < listedCount && comboCount < kMaxCombos; ++i) {
         const int position = listed[static_cast<size_t>(i)] & POS_ALL;
         const int phoneme = listed[static_cast<size_t>(i)] & GL_ALL;
         const int contrast = ContrastOf(listed[static_cast<size_t>(i)]) & GL_ALL;
-        if (slowa_.CountInPool(phoneme, position) < needed) continue;
+        const int words = slowa_.CountInPool(phoneme, position);
+        fullestCell_ = std::max(fullestCell_, words);
+        if (words < neededPerCell_) continue;
         if (contrast == 0 || slowa_.CountInPool(contrast, position) < 1) continue;
         combos[static_cast<size_t>(comboCount++)] = listed[static_cast<size_t>(i)];
     }

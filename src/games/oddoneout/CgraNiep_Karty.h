@@ -49,6 +49,10 @@ public:
     // Builds the catalogue's pool and the playable combinations of the settings; false when none
     // is playable at the settings' level.
     bool CanStart(const CUstGry& settings);
+    // What the last CanStart counted: the words of the fullest chosen phoneme and position, and
+    // the words a task draws from one (its cards but the odd one).
+    int FullestCellWords() const { return fullestCell_; }
+    int WordsNeededPerCell() const { return neededPerCell_; }
     // A new game of taskCount tasks of cardsPerTask cards from the playable combinations, every
     // picture loaded; the first task is current. No combination gives no task.
     void BuildGame(int cardsPerTask, int taskCount);
@@ -107,4 +111,6 @@ private:
     int cardHeight = 0;
     std::array<uint16_t, kMaxCombos> combos{};
     int comboCount = 0;
+    int fullestCell_ = 0;
+    int neededPerCell_ = 0;
 };

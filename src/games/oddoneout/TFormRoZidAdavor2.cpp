@@ -67,6 +67,11 @@ void TFormRoZidAdavor2::MakeGameBitmaps() {
 
 bool TFormRoZidAdavor2::CanStart() { return game_->CanStart(UstRoZidAdavor2()); }
 
+GameReadiness TFormRoZidAdavor2::Readiness() {
+    const bool ready = CanStart();
+    return GameReadiness{ready, game_->FullestCellWords(), game_->WordsNeededPerCell()};
+}
+
 void TFormRoZidAdavor2::NewGame() {
     ShowPleaseWait();
     CUstGry& settings = UstRoZidAdavor2();

@@ -10,6 +10,7 @@
 #include "games/oddoneout/COddOneOutHost.h"
 #include "games/oddoneout/CgraNiep_Karty.h"
 #include "menu/GameForm.h"
+#include "menu/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskW;
@@ -31,6 +32,8 @@ public:
     // The game's own readiness check with the odd-one-out settings (the menu runs it before
     // showing the form); the game keeps the playable combinations it finds.
     bool CanStart();
+    // The same check with the words found and needed, for the menu's notice.
+    GameReadiness Readiness();
 
     // Rebuilds the screen in the work bitmap.
     void Redraw();

@@ -87,6 +87,10 @@ void TFormPodpisz3::Prepare() {
 
 bool TFormPodpisz3::HasEnoughWords() const { return taskCount_ > 0 && Slowa().FilteredCount() >= taskCount_; }
 
+GameReadiness TFormPodpisz3::Readiness() const {
+    return GameReadiness{HasEnoughWords(), Slowa().FilteredCount(), taskCount_};
+}
+
 bool TFormPodpisz3::AllSolved() const {
     if (tasks_.Count() == 0) return false;
     for (const STask& task : tasks_)

@@ -11,6 +11,7 @@
 #include "games/scribe/ScribeTasks.h"
 #include "gfx/containers/MyArray.h"
 #include "menu/GameForm.h"
+#include "menu/GameReadiness.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 
@@ -37,6 +38,8 @@ public:
     // the catalogue filtered by them; then whether the catalogue can fill a game.
     void Prepare();
     bool HasEnoughWords() const;
+    // The same check with the words found and needed, for the menu's notice.
+    GameReadiness Readiness() const;
 
     // What a test reads of the game on screen.
     int TaskCount() const { return taskCount_; }

@@ -15,7 +15,6 @@ namespace assets {
 
 namespace {
 
-constexpr int kSheetWidth = 2200;
 constexpr int kGap = 14;
 constexpr int kLabelHeight = 16;
 constexpr int kTitleHeight = 48;
@@ -122,7 +121,7 @@ void ContactSheet::Write(const std::filesystem::path& png, unsigned set, const s
         const int w = cairo_image_surface_get_width(e.Image.get());
         const int h = cairo_image_surface_get_height(e.Image.get());
         const int cellWidth = std::max(w, static_cast<int>(text.Measure(labelStyle, e.Label).x_advance));
-        if (x > kGap && x + cellWidth + kGap > kSheetWidth) {
+        if (x > kGap && x + cellWidth + kGap > width_) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
@@ -133,7 +132,7 @@ void ContactSheet::Write(const std::filesystem::path& png, unsigned set, const s
     }
     const int height = y + rowHeight + kGap;
 
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSheetWidth, height);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height);
     cairo_t* cr = cairo_create(sheet);
     SetSource(cr, 0x9AA5B1);
     cairo_paint(cr);

@@ -18,6 +18,8 @@ class TextPainter;
 
 class ContactSheet {
 public:
+    explicit ContactSheet(int width = 2200) : width_(width) {}
+
     // An opaque picture.
     void Add(const std::string& label, unsigned sets, const plat::Bitmap& bitmap);
     // A picture with transparency, shown over a chequered ground.
@@ -36,6 +38,7 @@ private:
         std::unique_ptr<cairo_surface_t, SurfaceDeleter> Image;
         bool Transparent;
     };
+    int width_;
     std::vector<Entry> entries_;
 };
 

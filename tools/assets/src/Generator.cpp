@@ -13,10 +13,11 @@
 namespace assets {
 
 void Generate(const GeneratorOptions& options) {
-    const IconSet icons(options.Icons);
+    IconSet icons(options.Icons);
+    for (const auto& [prefix, json] : options.IconSets) icons.AddSet(prefix, json);
     TextPainter text(options.Fonts);
     PackOutput out(options.Out);
-    Studio studio{out, icons, text};
+    Studio studio{out, icons, text, options.Drawings};
     // The synthesiser runs in other processes while the pictures are drawn here.
     auto voices = std::async(std::launch::async, SpeakAll, options.Espeak);
 

@@ -14,6 +14,8 @@ namespace assets {
 struct GeneratorOptions {
     std::filesystem::path Out;
     std::filesystem::path Icons;
+    std::vector<std::pair<std::string, std::filesystem::path>> IconSets;  // prefix, icons.json
+    std::filesystem::path Drawings;  // our own word drawings, <name>.svg
     FontFiles Fonts;
     std::filesystem::path Espeak;
     std::vector<std::pair<std::string, std::filesystem::path>> Licences;  // name in licenses/, source

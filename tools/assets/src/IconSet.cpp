@@ -10,7 +10,13 @@
 
 namespace assets {
 
-IconSet::IconSet(const std::filesystem::path& iconsJson) {
+IconSet::IconSet(const std::filesystem::path& iconsJson) { Load("", iconsJson); }
+
+void IconSet::AddSet(const std::string& prefix, const std::filesystem::path& iconsJson) {
+    Load(prefix + ":", iconsJson);
+}
+
+void IconSet::Load(const std::string& prefix, const std::filesystem::path& iconsJson) {
     std::ifstream in(iconsJson, std::ios::binary);
     if (!in) {
         throw std::runtime_error("icon set not found: " + iconsJson.string() +
@@ -24,8 +30,16 @@ IconSet::IconSet(const std::filesystem::path& iconsJson) {
     const double defaultHeight = doc.value("height", 16.0);
     for (const auto& [name, icon] : doc["icons"].items()) {
         if (!icon.is_object() || !icon.contains("body") || !icon["body"].is_string()) continue;
-        icons_[name] = Icon{icon["body"].get<std::string>(), icon.value("width", defaultWidth),
-                            icon.value("height", defaultHeight)};
+        icons_[prefix + name] = Icon{icon["body"].get<std::string>(), icon.value("width", defaultWidth),
+                                     icon.value("height", defaultHeight)};
+    }
+    // An alias that only renames its parent is the same picture; aliases that turn or flip it are
+    // left out rather than drawn wrongly.
+    if (!doc.contains("aliases") || !doc["aliases"].is_object()) return;
+    for (const auto& [name, alias] : doc["aliases"].items()) {
+        if (!alias.is_object() || alias.size() != 1 || !alias.contains("parent") || !alias["parent"].is_string()) continue;
+        const auto parent = icons_.find(prefix + alias["parent"].get<std::string>());
+        if (parent != icons_.end()) icons_.emplace(prefix + name, parent->second);
     }
 }
 

@@ -1,4 +1,5 @@
-// The emoji icon set (npm package @iconify-json/noto): SVG bodies by name, drawn in-process.
+// The emoji icon sets (npm packages @iconify-json/noto and others): SVG bodies by name, drawn
+// in-process. Noto is the default set; an icon of another set is named "set:name".
 #pragma once
 
 #include <cairo.h>
@@ -13,6 +14,8 @@ class IconSet {
 public:
     // Reads the package's icons.json. Throws std::runtime_error when it is missing or malformed.
     explicit IconSet(const std::filesystem::path& iconsJson);
+    // Adds another set whose icons are then named "prefix:name". Throws like the constructor.
+    void AddSet(const std::string& prefix, const std::filesystem::path& iconsJson);
 
     bool Has(const std::string& name) const { return icons_.count(name) != 0; }
     // The icon as a whole SVG document. Throws when the name is not in the set.
@@ -28,6 +31,7 @@ private:
         double Width = 0;
         double Height = 0;
     };
+    void Load(const std::string& prefix, const std::filesystem::path& iconsJson);
     const Icon& Find(const std::string& name) const;
     std::map<std::string, Icon> icons_;
 };

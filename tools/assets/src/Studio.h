@@ -2,6 +2,8 @@
 // the lettering.
 #pragma once
 
+#include <filesystem>
+
 #include "IconSet.h"
 #include "PackOutput.h"
 #include "TextPainter.h"
@@ -12,6 +14,7 @@ struct Studio {
     PackOutput& Out;
     const IconSet& Icons;
     TextPainter& Text;
+    std::filesystem::path Drawings;  // our own word drawings, <name>.svg; empty when there are none
 };
 
 }  // namespace assets

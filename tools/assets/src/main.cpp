@@ -1,7 +1,8 @@
 // mowiaki-assets: makes the game's data pack (pictures, sprite pairs, named pictures, the bitmap
 // font set, speech) from installed packages, or lists the names in a picture pack.
 //
-//   mowiaki-assets build --out DIR --icons icons.json --font-comic F --font-heading F
+//   mowiaki-assets build --out DIR --icons icons.json [--icon-set PREFIX=icons.json]...
+//                        [--drawings DIR] --font-comic F --font-heading F
 //                        --espeak PROGRAM [--licence NAME=FILE]...
 //   mowiaki-assets list-pack [resource.pak]
 //   mowiaki-assets app-icon --icons icons.json --out DIR
@@ -22,8 +23,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: mowiaki-assets build --out DIR --icons FILE --font-comic FILE --font-heading FILE"
-                 " --espeak PROGRAM [--licence NAME=FILE]...\n"
+    std::cerr << "usage: mowiaki-assets build --out DIR --icons FILE [--icon-set PREFIX=FILE]... [--drawings DIR]"
+                 " --font-comic FILE --font-heading FILE --espeak PROGRAM [--licence NAME=FILE]...\n"
                  "       mowiaki-assets list-pack [PACK]\n"
                  "       mowiaki-assets app-icon --icons FILE --out DIR\n";
     return 2;
@@ -60,7 +61,12 @@ int Build(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (key == "--out") options.Out = value;
         else if (key == "--icons") options.Icons = value;
-        else if (key == "--font-comic") options.Fonts.Comic = value;
+        else if (key == "--drawings") options.Drawings = value;
+        else if (key == "--icon-set") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0) return Usage();
+            options.IconSets.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (key == "--font-comic") options.Fonts.Comic = value;
         else if (key == "--font-heading") options.Fonts.Heading = value;
         else if (key == "--espeak") options.Espeak = value;
         else if (key == "--licence") {

@@ -1,7 +1,11 @@
 // The pictures of every word of the word table: one subject drawn on a soft ground, landscape for
 // the large file and portrait for the small one (cards and rafts crop to portrait anyway), and a
 // contact sheet per graphics set that shows every word at the size of a card, for review.
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,7 +15,6 @@
 #include "ContactSheet.h"
 #include "GraphicsSet.h"
 #include "JpegOutput.h"
-#include "OwnDrawings.h"
 #include "Picture.h"
 #include "SvgRenderer.h"
 #include "content/WordTable.h"
@@ -21,17 +24,6 @@ namespace assets {
 namespace {
 
 constexpr std::string_view kOwn = "own:";
-
-struct OwnDrawing {
-    const char* Name;
-    std::string (*Draw)();
-};
-
-const OwnDrawing kOwnDrawings[] = {
-    {"vulture", DrawVulture}, {"catfish", DrawCatfish}, {"chess", DrawChess},
-    {"braces", DrawBraces},   {"drawers", DrawDrawers}, {"button", DrawButton},
-    {"jug", DrawJug},
-};
 
 // The card sizes of the odd-one-out game, the largest cards the games show.
 struct CardSize {
@@ -67,10 +59,14 @@ void Ground(cairo_t* cr, int width, int height) {
 std::string SubjectOf(const Studio& studio, const WordSource& word) {
     const std::string_view picture = word.Picture;
     if (!picture.starts_with(kOwn)) return studio.Icons.Document(word.Picture);
-    for (const OwnDrawing& own : kOwnDrawings) {
-        if (picture.substr(kOwn.size()) == own.Name) return own.Draw();
+    // Our own drawings are SVG files named after the picture, for what no icon set draws well.
+    const std::filesystem::path file = studio.Drawings / (std::string(picture.substr(kOwn.size())) + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream svg;
+    if (!in || !(svg << in.rdbuf())) {
+        throw std::runtime_error("no own drawing " + file.string() + " for " + word.Key);
     }
-    throw std::runtime_error(std::string("no own drawing ") + word.Picture + " for " + word.Key);
+    return svg.str();
 }
 
 void DrawWord(const std::string& subject, const Picture& picture, double margin) {
@@ -117,9 +113,51 @@ std::string CardLabel(const WordSource& word) {
     return label;
 }
 
+// The naming test: every card of the larger set, numbered in a fixed shuffled order so that
+// neighbours give no hint, on pages a person (or a reviewer who must not see the words) can name
+// one by one; key.tsv turns the numbers back into words.
+class NamingTest {
+public:
+    void Add(const WordSource& word, std::unique_ptr<plat::Bitmap> card) {
+        cards_.push_back(Card{&word, std::move(card)});
+    }
+
+    void Write(const std::filesystem::path& folder, TextPainter& text) {
+        std::filesystem::create_directories(folder);
+        std::vector<size_t> order(cards_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), std::mt19937(20261217));
+        std::ofstream key(folder / "key.tsv", std::ios::binary | std::ios::trunc);
+        key << "number\tkey\tword\n";
+        constexpr size_t kPerPage = 30;
+        for (size_t first = 0; first < order.size(); first += kPerPage) {
+            ContactSheet page(1100);  // ten cards a row: a page is seen whole, at its size
+            const size_t last = std::min(order.size(), first + kPerPage);
+            for (size_t n = first; n < last; ++n) {
+                const Card& card = cards_[order[n]];
+                page.Add(std::to_string(n + 1), kSet1024, *card.Image);
+                key << n + 1 << '\t' << card.Word->Key << '\t' << card.Word->Word << '\n';
+            }
+            const size_t number = first / kPerPage + 1;
+            page.Write(folder / ("sheet-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".png"),
+                       kSet1024, "Co to jest? (" + std::to_string(first + 1) + "-" + std::to_string(last) + ")",
+                       text);
+        }
+        if (!key.flush()) throw std::runtime_error("cannot write " + (folder / "key.tsv").string());
+    }
+
+private:
+    struct Card {
+        const WordSource* Word;
+        std::unique_ptr<plat::Bitmap> Image;
+    };
+    std::vector<Card> cards_;
+};
+
 }  // namespace
 
 void MakeWordPictures(Studio& studio) {
+    NamingTest naming;
     ContactSheet cards;
     for (const WordSource& word : WordTable()) {
         const std::string subject = SubjectOf(studio, word);
@@ -130,7 +168,9 @@ void MakeWordPictures(Studio& studio) {
         DrawWord(subject, small, 6);
         studio.Out.File(std::string("Data/exio200b/") + word.Key + ".xbi", EncodeBmp24(*small.Flatten(plat::kWhite)));
         for (const CardSize& size : kCards) cards.Add(CardLabel(word), size.Set, *AsCard(small, size.Width, size.Height));
+        naming.Add(word, AsCard(small, kCards[1].Width, kCards[1].Height));
     }
+    naming.Write(studio.Out.Root() / "naming-test", studio.Text);
     for (const CardSize& size : kCards) {
         cards.Write(studio.Out.Root() / size.Sheet, size.Set,
                     "Mowiaki: every word picture at card size (" + std::to_string(size.Width) + "x" +
