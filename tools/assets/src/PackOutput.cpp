@@ -13,10 +13,25 @@ namespace assets {
 
 PackOutput::PackOutput(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path PackOutput::Target(const std::string& path) const {
+std::filesystem::path PackOutput::Target(const std::string& path) {
     const std::filesystem::path target = root_ / path;
     std::filesystem::create_directories(target.parent_path());
+    written_.insert(target.lexically_normal());
     return target;
+}
+
+// A word taken out of the table leaves its picture and sound behind in an output folder that is
+// built again; they would go into the installed pack. Only the pack's own folders are swept.
+void PackOutput::RemoveStale() const {
+    for (const char* folder : {"Data", "licenses"}) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it(root_ / folder, error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->is_regular_file() && !written_.count(it->path().lexically_normal())) {
+                std::filesystem::remove(it->path(), error);
+            }
+        }
+    }
 }
 
 void PackOutput::File(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -64,6 +79,7 @@ void PackOutput::Named(const std::string& name, const plat::Bitmap& bitmap, unsi
 }
 
 void PackOutput::Finish(TextPainter& text) {
+    RemoveStale();
     if (!pack_.Save((root_ / "resource.pak").string())) {
         throw std::runtime_error("cannot write " + (root_ / "resource.pak").string());
     }

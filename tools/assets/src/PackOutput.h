@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,17 @@ public:
 
     ContactSheet& Sheet() { return sheet_; }
     const std::filesystem::path& Root() const { return root_; }
-    // Writes the picture pack and the contact sheets.
+    // Removes the pack files an earlier run wrote and this one did not, then writes the picture
+    // pack and the contact sheets.
     void Finish(TextPainter& text);
 
 private:
-    std::filesystem::path Target(const std::string& path) const;
+    std::filesystem::path Target(const std::string& path);
+    void RemoveStale() const;
     std::filesystem::path root_;
     ResourcePackWriter pack_;
     ContactSheet sheet_;
+    std::set<std::filesystem::path> written_;
 };
 
 }  // namespace assets

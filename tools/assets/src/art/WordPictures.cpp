@@ -124,6 +124,9 @@ public:
 
     void Write(const std::filesystem::path& folder, TextPainter& text) {
         std::filesystem::create_directories(folder);
+        // A smaller table makes fewer pages: the pages of an earlier run must not pass for this one's.
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("sheet-")) std::filesystem::remove(entry.path());
         std::vector<size_t> order(cards_.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::shuffle(order.begin(), order.end(), std::mt19937(20261217));
