@@ -35,7 +35,7 @@ plat::Font TextFont(int height, bool bold = false) {
 }
 
 std::string KioskCaption(bool on) {
-    return std::string(on ? "[X]" : "[  ]") + " Tryb dziecka (bez wyjścia z menu) od następnego uruchomienia";
+    return std::string(on ? "[X]" : "[  ]") + " Tryb dziecka (bez wyjścia z menu; koniec trybu: Shift+Ctrl+Esc)";
 }
 
 void Tell(const std::string& text) { plat::App().MessageBox(nullptr, text, kCaption, plat::MessageBoxIcon::Warning); }

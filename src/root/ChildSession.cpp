@@ -57,11 +57,14 @@ void ChildSession::AttachTo(TFormMain& menu, bool kiosk) {
 
 void ChildSession::PickFromMenu(TFormMain& menu) {
     std::optional<ChildProfile> chosen;
+    const bool kioskBefore = profiles_.KioskAtStart();
     {
         TFormDziecko form(profiles_, child_);
         chosen = form.Choose();
     }
     if (chosen) SwitchTo(*chosen, menu);
+    // The tick box of the child-proof mode takes effect at once, not only at the next start.
+    if (profiles_.KioskAtStart() != kioskBefore) menu.SetKiosk(!kioskBefore);
     menu.Invalidate();
 }
 
