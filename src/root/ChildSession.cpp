@@ -1,6 +1,7 @@
 #include "root/ChildSession.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
@@ -80,9 +81,17 @@ void ChildSession::SwitchTo(const ChildProfile& child, TFormMain& menu) {
     menu.SettingsReplaced();
 }
 
+// Every change saves: a folder that stays unwritable is said once, not at every click, and again
+// only after a save has worked in between.
 void ChildSession::SaveSettings() {
     if (!child_) return;
     std::string error;
-    if (!SaveGameSettings(child_->Folder / kChildSettingsFile, &error))
-        std::fprintf(stderr, "mowiaki: cannot save the settings: %s\n", error.c_str());
+    if (SaveGameSettings(child_->Folder / kChildSettingsFile, &error)) {
+        settingsFailureSaid_ = false;
+        return;
+    }
+    if (std::exchange(settingsFailureSaid_, true)) return;
+    plat::App().MessageBox(nullptr, "Nie udało się zapisać ustawień gier dziecka " + child_->Name +
+                                        ". Zmiany obowiązują do końca tej sesji.\n\n" + error,
+                           "Mowiaki", plat::MessageBoxIcon::Warning);
 }
