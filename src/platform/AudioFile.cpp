@@ -1,7 +1,10 @@
 #include "platform/AudioFile.h"
 
+#include <fcntl.h>
 #include <samplerate.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -43,11 +46,26 @@ bool Convert(const std::vector<float>& in, int fromRate, int toRate, std::vector
     return true;
 }
 
+// Opened without waiting and looked at once open: a pipe or a device named like a sound file
+// would block the decoder for good. The library takes the descriptor over.
+SndFilePtr OpenRegularSoundFile(const std::string& path, SF_INFO& info) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return SndFilePtr(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
+}
+
 }  // namespace
 
 AudioReadResult ReadAudioFile(const std::string& path, int rate, double maxSeconds, DecodedAudio& out) {
     SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    SndFilePtr file = OpenRegularSoundFile(path, info);
     if (!file) return AudioReadResult::NotAudio;
     if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000) return AudioReadResult::NotAudio;
     // The header's length is checked first; a stream that tells none (0 frames) is held to the

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "content/OwnVoice.h"
@@ -133,11 +131,11 @@ int ExportOwnVoices(const fs::path& to, std::span<const WordSource> words, std::
     bool failed = false;
     for (const WordSource& word : words) {
         if (!HasOwnVoice(word.Key)) continue;
-        std::ifstream in(OwnVoicePath(word.Key), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes;
+        const bool read = plat::ReadWholeFile(OwnVoicePath(word.Key), plat::kMaxWaveFileBytes, bytes) == plat::ReadResult::Ok;
         std::string error;
         const fs::path target = to / (std::string(word.Key) + ".wav");
-        if (!in || !plat::WriteOutputFile(target, bytes, &error)) {
+        if (!read || !plat::WriteOutputFile(target, bytes, &error)) {
             err << "mowiaki: " << (error.empty() ? "nie można odczytać " + OwnVoicePath(word.Key).string() : error) << "\n";
             failed = true;
             continue;

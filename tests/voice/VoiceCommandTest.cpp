@@ -3,6 +3,7 @@
 // export, and the exit codes.
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +77,28 @@ TEST(VoiceCommands, ImportListAndExportInTheRealProgram) {
     fs::remove(phone / "sep.flac");
     EXPECT_EQ(RunProgram(mowiaki, "--import-voice '" + phone.string() + "'", temp.Path()).Code, 1);
     EXPECT_TRUE(RunProgram(mowiaki, "--help", temp.Path()).Out.find((program / "Glos").string()) != std::string::npos);
+}
+
+// A pipe in the own-voice folder named like a word (left by a tool, or planted) is no recording:
+// the word list and the export go past it at once instead of waiting for a writer forever.
+TEST(VoiceCommands, APipeNamedLikeARecordingBlocksNothing) {
+    const fs::path game = testsupport::GameDir();
+    if (!fs::exists(game / "mowiaki") || !fs::exists(game / "Data")) GTEST_SKIP() << "the game is not built in " << game;
+    testsupport::TempDir temp;
+    const fs::path program = temp / "program";
+    fs::create_directories(program / "Glos");
+    fs::copy_file(game / "mowiaki", program / "mowiaki");
+    fs::create_directory_symlink(fs::canonical(game / "Data"), program / "Data");
+    ASSERT_EQ(::mkfifo((program / "Glos/sanki.wav").c_str(), 0600), 0);
+    const fs::path mowiaki = program / "mowiaki";
+
+    const Result words = RunProgram(mowiaki, "--words", temp.Path());
+    EXPECT_EQ(words.Code, 0) << words.Out;
+    EXPECT_NE(words.Out.find("\nsanki\tsanki\tS\tnagłos\t_s,a,n,k,i,\tsynteza\n"), std::string::npos);
+    const Result exported = RunProgram(mowiaki, "--export-voice '" + (temp / "dla kolegi").string() + "'", temp.Path());
+    EXPECT_EQ(exported.Code, 1) << exported.Out;
+    EXPECT_NE(exported.Out.find("nie ma własnych nagrań"), std::string::npos) << exported.Out;
+    EXPECT_FALSE(fs::exists(temp / "dla kolegi/sanki.wav"));
 }
 
 }  // namespace
