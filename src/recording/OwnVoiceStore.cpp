@@ -44,6 +44,10 @@ std::string Prepare(const fs::path& file, PreparedWordVoice& prepared) {
         case plat::AudioReadResult::Ok: break;
         case plat::AudioReadResult::NotAudio: return "to nie jest plik dźwiękowy";
         case plat::AudioReadResult::TooLong: return "za długie (ponad 60 s; słowo może trwać najwyżej 4 s)";
+        case plat::AudioReadResult::Unsuitable:
+            return "to nie może być nagranie słowa (" + std::to_string(audio.SourceChannels) + " kanałów, " +
+                   std::to_string(audio.SourceRate) + " Hz; najwyżej " + std::to_string(plat::kMaxAudioChannels) +
+                   " kanałów i " + std::to_string(plat::kMaxAudioRate) + " Hz)";
         case plat::AudioReadResult::Failed: return "nie udało się odczytać dźwięku (plik uszkodzony?)";
     }
     prepared = PrepareWordVoice(audio.Samples);
