@@ -9,6 +9,7 @@
 
 #include "menu/AtomicFile.h"
 #include "menu/CStatRec.h"
+#include "platform/SystemError.h"
 #include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -152,8 +153,13 @@ std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::str
     if (auto known = Find(tidy)) return known;
     const fs::path children = ChildrenDir();
     std::error_code ec;
-    fs::create_directories(children, ec);
-    ::chmod(userDir_.c_str(), 0700);
+    // The children's results and voices are for their owner only; the folder around them may be
+    // a portable copy that other accounts use, and keeps its permissions.
+    fs::create_directories(userDir_, ec);
+    if (::mkdir(children.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (error) *error = "Nie udało się utworzyć folderu dzieci " + children.string() + ": " + plat::SystemErrorText(errno) + ".";
+        return std::nullopt;
+    }
     const std::string stem = FolderStem(tidy);
     for (int number = 1; number < 10000; ++number) {
         const fs::path folder = children / (stem + "-" + std::to_string(number));
@@ -170,7 +176,7 @@ std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::str
         }
         return ChildProfile{tidy, folder};
     }
-    if (error) *error = "Nie udało się utworzyć folderu dziecka w " + children.string() + ": " + std::strerror(errno);
+    if (error) *error = "Nie udało się utworzyć folderu dziecka w " + children.string() + ": " + plat::SystemErrorText(errno) + ".";
     return std::nullopt;
 }
 

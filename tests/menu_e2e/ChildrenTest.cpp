@@ -221,6 +221,21 @@ TEST_F(Children, StartUpOpensWithTheChildOfTheLastRunAndItsSettings) {
     EXPECT_TRUE(MenuRun::RecordsIn(ala->Folder / "prgst3.stt").empty());
 }
 
+// A portable copy: the program's own folder holds the user's files and other accounts use it.
+// Adding a child makes the children's folder for its owner only and leaves the program's folder
+// as it was.
+TEST_F(Children, AddingAChildKeepsThePermissionsOfTheProgramsFolder) {
+    MenuRun run(800, 600);
+    fs::permissions(run.ProgramDir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms before = fs::status(run.ProgramDir()).permissions();
+    run.SetArgs({"--child", "Ala"});
+    run.LeaveFromMenu();
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(fs::status(run.ProgramDir()).permissions(), before);
+    EXPECT_EQ(fs::status(run.ProgramDir() / "dzieci").permissions(), fs::perms::owner_all);
+}
+
 // Before the first child the program uses its own files; adding the first child asks whether the
 // child takes them over.
 class FirstChild : public Children, public ::testing::WithParamInterface<bool> {};
