@@ -21,6 +21,9 @@ constexpr const char* kEarlierStatFile = "prgst3.stt";
 constexpr const char* kRecordingsFolder = "Nagrane";
 constexpr const char* kLastChildKey = "ostatnie dziecko";
 constexpr const char* kKioskKey = "tryb dziecka";
+constexpr const char* kTakeoverKey = "przejęcie";
+constexpr const char* kTakeoverAsked = "pytanie";
+constexpr const char* kTakeoverAccepted = "tak";
 
 // The code points of valid UTF-8 (no overlong forms, no surrogates); nullopt otherwise. The decoder
 // marks a broken sequence with U+FFFD, which a name may also hold as itself.
@@ -222,6 +225,24 @@ bool ChildProfiles::SetProgramSetting(const std::string& key, const std::string&
     fs::create_directories(userDir_, ec);
     return WriteFileAtomically(userDir_ / kProgramSettingsFile, text);
 }
+
+std::optional<ChildProfiles::PendingTakeover> ChildProfiles::PendingTakeoverOf() const {
+    const std::string value = ProgramSetting(kTakeoverKey);
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::string step = value.substr(0, colon);
+    if (step != kTakeoverAsked && step != kTakeoverAccepted) return std::nullopt;
+    auto child = InFolder(value.substr(colon + 1));
+    if (!child) return std::nullopt;
+    return PendingTakeover{step == kTakeoverAsked ? Takeover::Asked : Takeover::Accepted, std::move(*child)};
+}
+
+bool ChildProfiles::SetPendingTakeover(const ChildProfile& child, Takeover step) {
+    const char* stepName = step == Takeover::Asked ? kTakeoverAsked : kTakeoverAccepted;
+    return SetProgramSetting(kTakeoverKey, std::string(stepName) + ":" + child.Folder.filename().string());
+}
+
+bool ChildProfiles::ClearPendingTakeover() { return SetProgramSetting(kTakeoverKey, ""); }
 
 std::optional<ChildProfile> ChildProfiles::LastChild() const { return InFolder(ProgramSetting(kLastChildKey)); }
 

@@ -31,6 +31,12 @@ SessionArgs ParseSessionArgs(const std::vector<std::string>& args) {
 ChildSession::ChildSession(fs::path userDir) : profiles_(std::move(userDir)) {}
 
 void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
+    // The takeover a crash cut short comes first: its child's session is where its files go.
+    std::optional<ChildProfile> resumed = ResumeTakeover(profiles_);
+    if (resumed && !name) {
+        Begin(std::move(resumed));
+        return;
+    }
     // A child already known is found by the adding, which then asks nothing.
     if (name) {
         if (auto child = AddChildAsking(profiles_, *name)) {

@@ -221,6 +221,68 @@ TEST_F(Children, StartUpOpensWithTheChildOfTheLastRunAndItsSettings) {
     EXPECT_TRUE(MenuRun::RecordsIn(ala->Folder / "prgst3.stt").empty());
 }
 
+// A crash (kill -9) while the takeover question is open leaves the child's folder made: the next
+// start asks again, and Tak then moves the files. A crash between the two moves of Tak leaves the
+// statistics moved and the recordings not: the next start finishes the move by itself.
+TEST_F(Children, ATakeoverCutShortByACrashIsTakenUpAtTheNextStart) {
+    std::string earlierStats(20, '\0');
+    earlierStats[0] = 3;
+    earlierStats += std::string(44, '\0');
+    const std::string earlierCatalogue = "[Nagranie1]\nNazwa=Ala\n";
+    fs::path crashState;  // the user folder as the crash left it
+    {
+        MenuRun first(1024, 768);
+        WriteAll(first.ProgramDir() / "prgst3.stt", earlierStats);
+        WriteAll(first.ProgramDir() / "Nagrane" / "record.xtr", earlierCatalogue);
+        crashState = first.TempPath().parent_path() / (first.TempPath().filename().string() + "-crash");
+        first.Step([&] { first.Click(MenuRun::Menu().ChildButton()); });
+        first.Step([&] { AddChild(first, "Ala"); });
+        first.Step([&] {
+            ASSERT_NE(ActiveForm<TFormPytanie>(), nullptr);
+            // What kill -9 leaves now: the files of the user folder as they are.
+            fs::create_directories(crashState);
+            for (const char* name : {"prgst3.stt", "mowiaki.ini", "Nagrane", "dzieci"})
+                if (fs::exists(first.ProgramDir() / name))
+                    fs::copy(first.ProgramDir() / name, crashState / name, fs::copy_options::recursive);
+        });
+        first.Run();
+    }
+    MenuRun next(1024, 768);
+    fs::copy(crashState, next.ProgramDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(crashState);
+    next.Step([&] {
+        TFormPytanie* question = ActiveForm<TFormPytanie>();
+        ASSERT_NE(question, nullptr) << "the interrupted question is not asked again";
+        next.Click(question->YesButton());
+    });
+    next.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala"); });
+    next.LeaveFromMenu();
+    EXPECT_EQ(next.Run(), 0);
+    const auto ala = ChildProfiles(next.ProgramDir()).Find("Ala");
+    ASSERT_TRUE(ala);
+    EXPECT_EQ(ReadAll(ala->Folder / "prgst3.stt"), earlierStats);
+    EXPECT_EQ(ReadAll(ala->Folder / "Nagrane" / "record.xtr"), earlierCatalogue);
+    EXPECT_FALSE(ChildProfiles(next.ProgramDir()).PendingTakeoverOf());
+
+    // Cut between the moves: the statistics are the child's already, the recordings are not.
+    MenuRun last(1024, 768);
+    ChildProfiles profiles(last.ProgramDir());
+    const auto ola = profiles.Add("Ola", nullptr);
+    ASSERT_TRUE(ola);
+    WriteAll(ola->Folder / "prgst3.stt", earlierStats);
+    WriteAll(last.ProgramDir() / "Nagrane" / "record.xtr", earlierCatalogue);
+    ASSERT_TRUE(profiles.SetPendingTakeover(*ola, ChildProfiles::Takeover::Accepted));
+    last.Step([&] {
+        EXPECT_EQ(ActiveForm<TFormPytanie>(), nullptr);
+        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ola");
+    });
+    last.LeaveFromMenu();
+    EXPECT_EQ(last.Run(), 0);
+    EXPECT_EQ(ReadAll(ola->Folder / "Nagrane" / "record.xtr"), earlierCatalogue);
+    EXPECT_FALSE(fs::exists(last.ProgramDir() / "Nagrane"));
+    EXPECT_FALSE(profiles.PendingTakeoverOf());
+}
+
 // A portable copy: the program's own folder holds the user's files and other accounts use it.
 // Adding a child makes the children's folder for its owner only and leaves the program's folder
 // as it was.
