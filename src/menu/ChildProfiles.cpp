@@ -38,6 +38,18 @@ std::optional<std::vector<char32_t>> CodePoints(const std::string& s) {
     return out;
 }
 
+// A line break, a tab or an escape in a name breaks every list and file it is written into.
+constexpr const char* kControlCharacterProblem =
+    "Imię nie może zawierać znaków sterujących (nowego wiersza, tabulatora i podobnych).";
+
+bool HasControlCharacter(const std::string& name) {
+    for (size_t pos = 0; pos < name.size();) {
+        const char32_t c = plat::DecodeUtf8(name, pos);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;
+    }
+    return false;
+}
+
 // Polish letters without their marks; 0 for anything that is not a letter or digit we keep.
 char PlainLetter(char32_t c) {
     if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return static_cast<char>(c);
@@ -147,7 +159,8 @@ std::optional<ChildProfile> ChildProfiles::InFolder(const std::string& folderNam
 }
 
 std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::string* error) {
-    const std::string problem = ChildNameProblem(name);
+    // Only for new names: a child added before keeps its name, whatever it holds.
+    const std::string problem = HasControlCharacter(name) ? kControlCharacterProblem : ChildNameProblem(name);
     if (!problem.empty()) {
         if (error) *error = problem;
         return std::nullopt;
@@ -203,7 +216,7 @@ bool ChildProfiles::TakeOverEarlierFiles(const ChildProfile& child, std::string*
         }
         fs::rename(from, to, ec);
         if (ec) {
-            if (error) *error = from.string() + ": " + ec.message();
+            if (error) *error = from.string() + ": " + plat::SystemErrorText(ec.value());
             return false;
         }
     }
