@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/FolderLock.h"
+#include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 #include "recording/CNagData.h"
 #include "recording/OrphanRecordings.h"
@@ -79,7 +80,7 @@ bool CNagCatalogueFile::Fail(std::string text) {
 }
 
 std::string CNagCatalogueFile::FileError(const char* what, int error) const {
-    return std::string(what) + " (" + file_.string() + "): " + std::strerror(error) + ".";
+    return std::string(what) + " (" + file_.string() + "): " + plat::SystemErrorText(error) + ".";
 }
 
 bool CNagCatalogueFile::CreateIfMissing() {

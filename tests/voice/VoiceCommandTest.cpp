@@ -156,6 +156,19 @@ TEST(VoiceCommands, APipeNamedLikeARecordingBlocksNothing) {
     EXPECT_EQ(exported.Code, 1) << exported.Out;
     EXPECT_NE(exported.Out.find("nie ma własnych nagrań"), std::string::npos) << exported.Out;
     EXPECT_FALSE(fs::exists(temp / "dla kolegi/sanki.wav"));
+
+    // In a folder to import, a pipe, a folder named like a word and a dangling link each get their
+    // line, and the pipe is never opened for reading.
+    const fs::path phone = temp / "telefon";
+    fs::create_directories(phone / "sum.wav");
+    ASSERT_EQ(::mkfifo((phone / "sep.wav").c_str(), 0600), 0);
+    fs::create_symlink(phone / "nie-ma.wav", phone / "sowa.wav");
+    const Result imported = RunProgram(mowiaki, "--import-voice '" + phone.string() + "'", temp.Path());
+    EXPECT_EQ(imported.Code, 1) << imported.Out;
+    EXPECT_NE(imported.Out.find("sep.wav: pominięto – to nie jest zwykły plik"), std::string::npos) << imported.Out;
+    EXPECT_NE(imported.Out.find("sum.wav: pominięto – to folder"), std::string::npos) << imported.Out;
+    EXPECT_NE(imported.Out.find("sowa.wav: pominięto – dowiązanie do pliku, którego nie ma"), std::string::npos) << imported.Out;
+    EXPECT_EQ(imported.Out.find("jest pusty"), std::string::npos) << imported.Out;
 }
 
 }  // namespace
