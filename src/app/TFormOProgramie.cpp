@@ -117,7 +117,7 @@ void TFormOProgramie::BuildLabels() {
     for (int i = 0; i < 5; ++i) labelF_[i] = make(kPublisher[i], Tahoma(13, true));
     labelF_[5] = make(kWebAddress, LinkFont());
     labelF_[6] = make(kMailAddress, LinkFont());
-    for (int i = 5; i < 7; ++i) labelF_[i]->SetCursor(plat::Cursor::HandPoint);
+    ShowLinks();
     labelF_[5]->OnClick = [this] { Label11Click(); };
     labelF_[6]->OnClick = [this] { Label12Click(); };
     labelAut_ = make(kAuthorsHeading, Tahoma(11, false));
@@ -159,11 +159,25 @@ void TFormOProgramie::Layout() {
 }
 
 void TFormOProgramie::Label11Click() {
-    if (OpenAddress) OpenAddress(kWebAddress);
+    if (linksActive_ && OpenAddress) OpenAddress(kWebAddress);
 }
 
 void TFormOProgramie::Label12Click() {
-    if (OpenAddress) OpenAddress(kMailTo);
+    if (linksActive_ && OpenAddress) OpenAddress(kMailTo);
+}
+
+void TFormOProgramie::SetLinksActive(bool active) {
+    linksActive_ = active;
+    if (!labelF_[5]) return;  // the labels are made at the first show, as the flag says then
+    ShowLinks();
+    Layout();
+}
+
+void TFormOProgramie::ShowLinks() {
+    for (int i = 5; i < 7; ++i) {
+        labelF_[i]->SetFont(linksActive_ ? LinkFont() : Tahoma(13, true));
+        labelF_[i]->SetCursor(linksActive_ ? plat::Cursor::HandPoint : plat::Cursor::Default);
+    }
 }
 
 void TFormOProgramie::A_StopExecute() { Close(); }

@@ -30,6 +30,9 @@ public:
     // Opens the web address (Label11Click) or a new e-mail (Label12Click).
     void Label11Click();
     void Label12Click();
+    // In the child-proof mode nothing may open over the game: the addresses are plain text then.
+    void SetLinksActive(bool active);
+    bool LinksActive() const { return linksActive_; }
     // Hands an address to the desktop; tests replace it to watch what would open.
     std::function<bool(const std::string&)> OpenAddress;
 
@@ -52,6 +55,7 @@ private:
     static std::string LogoPath();
     void BuildScreen();
     void BuildLabels();
+    void ShowLinks();
     void Layout();
     void CoverScreen();
 
@@ -66,4 +70,5 @@ private:
     std::unique_ptr<plat::Label> labelAut_;
     std::unique_ptr<plat::Label> labelAutList_;
     std::unique_ptr<CPrzyciskP> stopButton_;
+    bool linksActive_ = true;
 };

@@ -1,8 +1,8 @@
 #include "menu/AtomicFile.h"
 
-#include <cstring>
 #include <sstream>
 
+#include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 bool WriteFileAtomically(const fs::path& file, const std::string& text, std::string* error) {
     int failure = 0;
     if (plat::ReplaceFileWhole(file, text, &failure)) return true;
-    if (error) *error = file.string() + ": cannot write: " + std::strerror(failure);
+    if (error) *error = "Nie można zapisać pliku " + file.string() + ": " + plat::SystemErrorText(failure) + ".";
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "gfx/CBlad.h"
 #include "menu/CUstGry.h"
 #include "platform/Application.h"
+#include "platform/SystemError.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, data, size, offset);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         data += n;
         size -= static_cast<size_t>(n);
@@ -161,13 +163,15 @@ CStatRec::Record CStatRec::EncodeRecord() const {
 }
 
 bool CStatRec::WriteRecord(bool completed) {
+    writeError_.clear();
     if (!Liczona) return false;
     Ukonczona = completed ? 1 : 0;
     // Never created here: a file deleted while the program runs stays deleted.
     FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd) return false;
+    if (!fd) return WriteFailed(errno);
     struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::fstat(fd.Get(), &st) != 0) return WriteFailed(errno);
+    if (!S_ISREG(st.st_mode)) return WriteFailed(EISDIR);
 
     // Every record starts on the 44-byte grid after a whole header: a short header is written
     // again and a partial record left by an earlier failure is cut off before appending.
@@ -176,22 +180,30 @@ bool CStatRec::WriteRecord(bool completed) {
     if (size < kHeaderSize) {
         const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
         if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) {
+            const int error = errno;
             (void)::ftruncate(fd.Get(), size);
-            return false;
+            return WriteFailed(error);
         }
         end = kHeaderSize;
     } else {
         end = kHeaderSize + (size - kHeaderSize) / kRecordSize * kRecordSize;
     }
-    if (end != size && ::ftruncate(fd.Get(), end) != 0) return false;
+    if (end != size && ::ftruncate(fd.Get(), end) != 0) return WriteFailed(errno);
 
     const Record record = EncodeRecord();
     if (!WriteAllAt(fd.Get(), record.data(), record.size(), end)) {
+        const int error = errno;
         (void)::ftruncate(fd.Get(), end);
-        return false;
+        return WriteFailed(error);
     }
     // On the disk before the summary shows: a power cut right after a game must not lose it.
-    return ::fdatasync(fd.Get()) == 0;
+    if (::fdatasync(fd.Get()) != 0) return WriteFailed(errno);
+    return true;
+}
+
+bool CStatRec::WriteFailed(int error) {
+    writeError_ = "Tej gry nie udało się zapisać w statystykach: " + plat::SystemErrorText(error) + ".";
+    return false;
 }
 
 std::string CStatRec::TimeText() const { return FormatGameTime(Czas); }

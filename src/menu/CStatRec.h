@@ -38,9 +38,11 @@ public:
     void AddWrong() { ++Zle; }
     // Takes the end time and the duration in whole seconds.
     void EndGame();
-    // Appends the game's record when the game is still counted; a file that cannot be opened or
-    // written loses the record silently. Returns true when a record was appended.
+    // Appends the game's record when the game is still counted. Returns true when a record was
+    // appended; a counted game whose record could not be written leaves WriteError().
     bool WriteRecord(bool completed);
+    // Why the last WriteRecord lost a counted game, in Polish; empty when nothing was lost.
+    const std::string& WriteError() const { return writeError_; }
 
     std::string TimeText() const;     // "2 min 5 s"
     std::string HintsText() const;    // the counters in decimal
@@ -72,8 +74,10 @@ public:
 private:
     void OnIdle();
     void CreateFileWithHeader();
+    bool WriteFailed(int error);
 
     std::filesystem::path path_;
+    std::string writeError_;
     // Monotonic start of the game: the duration never depends on changes of the wall clock.
     std::optional<int64_t> startMs_;
 };

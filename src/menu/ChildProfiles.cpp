@@ -9,6 +9,7 @@
 
 #include "menu/AtomicFile.h"
 #include "menu/CStatRec.h"
+#include "platform/SystemError.h"
 #include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,9 @@ constexpr const char* kEarlierStatFile = "prgst3.stt";
 constexpr const char* kRecordingsFolder = "Nagrane";
 constexpr const char* kLastChildKey = "ostatnie dziecko";
 constexpr const char* kKioskKey = "tryb dziecka";
+constexpr const char* kTakeoverKey = "przejęcie";
+constexpr const char* kTakeoverAsked = "pytanie";
+constexpr const char* kTakeoverAccepted = "tak";
 
 // The code points of valid UTF-8 (no overlong forms, no surrogates); nullopt otherwise. The decoder
 // marks a broken sequence with U+FFFD, which a name may also hold as itself.
@@ -32,6 +36,18 @@ std::optional<std::vector<char32_t>> CodePoints(const std::string& s) {
         out.push_back(c);
     }
     return out;
+}
+
+// A line break, a tab or an escape in a name breaks every list and file it is written into.
+constexpr const char* kControlCharacterProblem =
+    "Imię nie może zawierać znaków sterujących (nowego wiersza, tabulatora i podobnych).";
+
+bool HasControlCharacter(const std::string& name) {
+    for (size_t pos = 0; pos < name.size();) {
+        const char32_t c = plat::DecodeUtf8(name, pos);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return true;
+    }
+    return false;
 }
 
 // Polish letters without their marks; 0 for anything that is not a letter or digit we keep.
@@ -143,7 +159,8 @@ std::optional<ChildProfile> ChildProfiles::InFolder(const std::string& folderNam
 }
 
 std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::string* error) {
-    const std::string problem = ChildNameProblem(name);
+    // Only for new names: a child added before keeps its name, whatever it holds.
+    const std::string problem = HasControlCharacter(name) ? kControlCharacterProblem : ChildNameProblem(name);
     if (!problem.empty()) {
         if (error) *error = problem;
         return std::nullopt;
@@ -152,8 +169,13 @@ std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::str
     if (auto known = Find(tidy)) return known;
     const fs::path children = ChildrenDir();
     std::error_code ec;
-    fs::create_directories(children, ec);
-    ::chmod(userDir_.c_str(), 0700);
+    // The children's results and voices are for their owner only; the folder around them may be
+    // a portable copy that other accounts use, and keeps its permissions.
+    fs::create_directories(userDir_, ec);
+    if (::mkdir(children.c_str(), 0700) != 0 && errno != EEXIST) {
+        if (error) *error = "Nie udało się utworzyć folderu dzieci " + children.string() + ": " + plat::SystemErrorText(errno) + ".";
+        return std::nullopt;
+    }
     const std::string stem = FolderStem(tidy);
     for (int number = 1; number < 10000; ++number) {
         const fs::path folder = children / (stem + "-" + std::to_string(number));
@@ -170,7 +192,7 @@ std::optional<ChildProfile> ChildProfiles::Add(const std::string& name, std::str
         }
         return ChildProfile{tidy, folder};
     }
-    if (error) *error = "Nie udało się utworzyć folderu dziecka w " + children.string() + ": " + std::strerror(errno);
+    if (error) *error = "Nie udało się utworzyć folderu dziecka w " + children.string() + ": " + plat::SystemErrorText(errno) + ".";
     return std::nullopt;
 }
 
@@ -194,7 +216,7 @@ bool ChildProfiles::TakeOverEarlierFiles(const ChildProfile& child, std::string*
         }
         fs::rename(from, to, ec);
         if (ec) {
-            if (error) *error = from.string() + ": " + ec.message();
+            if (error) *error = from.string() + ": " + plat::SystemErrorText(ec.value());
             return false;
         }
     }
@@ -216,6 +238,24 @@ bool ChildProfiles::SetProgramSetting(const std::string& key, const std::string&
     fs::create_directories(userDir_, ec);
     return WriteFileAtomically(userDir_ / kProgramSettingsFile, text);
 }
+
+std::optional<ChildProfiles::PendingTakeover> ChildProfiles::PendingTakeoverOf() const {
+    const std::string value = ProgramSetting(kTakeoverKey);
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::string step = value.substr(0, colon);
+    if (step != kTakeoverAsked && step != kTakeoverAccepted) return std::nullopt;
+    auto child = InFolder(value.substr(colon + 1));
+    if (!child) return std::nullopt;
+    return PendingTakeover{step == kTakeoverAsked ? Takeover::Asked : Takeover::Accepted, std::move(*child)};
+}
+
+bool ChildProfiles::SetPendingTakeover(const ChildProfile& child, Takeover step) {
+    const char* stepName = step == Takeover::Asked ? kTakeoverAsked : kTakeoverAccepted;
+    return SetProgramSetting(kTakeoverKey, std::string(stepName) + ":" + child.Folder.filename().string());
+}
+
+bool ChildProfiles::ClearPendingTakeover() { return SetProgramSetting(kTakeoverKey, ""); }
 
 std::optional<ChildProfile> ChildProfiles::LastChild() const { return InFolder(ProgramSetting(kLastChildKey)); }
 

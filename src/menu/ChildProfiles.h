@@ -53,6 +53,18 @@ public:
     // Moves them into the child's folder; nothing is moved over a file the child has already.
     bool TakeOverEarlierFiles(const ChildProfile& child, std::string* error);
 
+    // A takeover of the earlier files by the first child is remembered until both moves are done,
+    // so that a crash while the question is open, or between the moves, is taken up at the next
+    // start: Asked while the question waits for its answer, Accepted once Tak was said.
+    enum class Takeover { Asked, Accepted };
+    struct PendingTakeover {
+        Takeover step;
+        ChildProfile child;
+    };
+    std::optional<PendingTakeover> PendingTakeoverOf() const;
+    bool SetPendingTakeover(const ChildProfile& child, Takeover step);
+    bool ClearPendingTakeover();
+
     // What the program remembers between runs: the child of the last run (the folder's name) and
     // the child-proof mode the therapist turned on for the next starts.
     std::optional<ChildProfile> LastChild() const;

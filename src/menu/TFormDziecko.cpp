@@ -35,7 +35,7 @@ plat::Font TextFont(int height, bool bold = false) {
 }
 
 std::string KioskCaption(bool on) {
-    return std::string(on ? "[X]" : "[  ]") + " Tryb dziecka (bez wyjścia z menu) od następnego uruchomienia";
+    return std::string(on ? "[X]" : "[  ]") + " Tryb dziecka (bez wyjścia z menu; koniec trybu: Shift+Ctrl+Esc)";
 }
 
 void Tell(const std::string& text) { plat::App().MessageBox(nullptr, text, kCaption, plat::MessageBoxIcon::Warning); }
@@ -237,6 +237,29 @@ std::optional<ChildProfile> TFormDziecko::Choose() {
     return ShowModal() == kChosen ? result_ : std::nullopt;
 }
 
+namespace {
+
+// Tak moves the earlier files; until both moves are done the takeover stays remembered, so a
+// crash anywhere on the way is finished at the next start.
+void AskAndTakeOver(ChildProfiles& profiles, const ChildProfile& child) {
+    profiles.SetPendingTakeover(child, ChildProfiles::Takeover::Asked);
+    TFormPytanie question("Czy " + child.Name +
+                          " ma przejąć gry i nagrania zapisane do tej pory?\n\nJeśli nie, zostaną tam, gdzie są, "
+                          "a dziecko zacznie od nowa.");
+    if (!question.Ask()) {
+        profiles.ClearPendingTakeover();
+        return;
+    }
+    profiles.SetPendingTakeover(child, ChildProfiles::Takeover::Accepted);
+    std::string error;
+    if (profiles.TakeOverEarlierFiles(child, &error))
+        profiles.ClearPendingTakeover();
+    else
+        Tell("Nie udało się przenieść gier i nagrań: " + error);
+}
+
+}  // namespace
+
 std::optional<ChildProfile> AddChildAsking(ChildProfiles& profiles, const std::string& name) {
     const bool first = profiles.Empty();
     std::string error;
@@ -245,11 +268,24 @@ std::optional<ChildProfile> AddChildAsking(ChildProfiles& profiles, const std::s
         Tell(error);
         return std::nullopt;
     }
-    if (!first || !profiles.HasEarlierFiles()) return child;
-    TFormPytanie question("Czy " + child->Name +
-                          " ma przejąć gry i nagrania zapisane do tej pory?\n\nJeśli nie, zostaną tam, gdzie są, "
-                          "a dziecko zacznie od nowa.");
-    if (question.Ask() && !profiles.TakeOverEarlierFiles(*child, &error))
-        Tell("Nie udało się przenieść gier i nagrań: " + error);
+    if (first && profiles.HasEarlierFiles()) AskAndTakeOver(profiles, *child);
     return child;
+}
+
+std::optional<ChildProfile> ResumeTakeover(ChildProfiles& profiles) {
+    const auto pending = profiles.PendingTakeoverOf();
+    if (!pending) return std::nullopt;
+    if (pending->step == ChildProfiles::Takeover::Asked) {
+        if (profiles.HasEarlierFiles())
+            AskAndTakeOver(profiles, pending->child);
+        else
+            profiles.ClearPendingTakeover();
+        return pending->child;
+    }
+    std::string error;
+    if (profiles.TakeOverEarlierFiles(pending->child, &error))
+        profiles.ClearPendingTakeover();
+    else
+        Tell("Nie udało się dokończyć przenoszenia gier i nagrań: " + error);
+    return pending->child;
 }

@@ -71,3 +71,7 @@ private:
 // far exist, asks whether the child takes them over and moves them if so. nullopt with a shown
 // message when the child cannot be added.
 std::optional<ChildProfile> AddChildAsking(ChildProfiles& profiles, const std::string& name);
+
+// A takeover of the earlier files that a crash cut short: the question asked again, or the moves
+// Tak had started finished. The child it was for, or nullopt when none was pending.
+std::optional<ChildProfile> ResumeTakeover(ChildProfiles& profiles);

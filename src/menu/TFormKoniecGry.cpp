@@ -98,6 +98,15 @@ void TFormKoniecGry::BuildLabels() {
     lab_Brak = MakeValueLabel(*this, 422, 302);
     Label1->Hide();
     lab_Brak->Hide();
+    // Where the unused row stood, above the buttons: said only when the record was lost.
+    lab_Zapis = std::make_unique<plat::Label>(*this);
+    lab_Zapis->SetTransparent(true);
+    lab_Zapis->SetAutoSize(false);
+    lab_Zapis->SetWordWrap(true);
+    lab_Zapis->SetAlignment(plat::Alignment::Center);
+    lab_Zapis->SetFont(plat::Font{.Name = "Tahoma", .Height = 13, .Bold = true, .Color = plat::MakeColour(170, 20, 20)});
+    lab_Zapis->SetBounds(60, 301, 480, 36);
+    lab_Zapis->Hide();
 }
 
 const plat::Bitmap& TFormKoniecGry::PictureFor(int rating) const { return pictures_[PictureIndex(rating)]; }
@@ -107,6 +116,8 @@ void TFormKoniecGry::FormShow() {
     lab_Czas->SetCaption(stats_.TimeText());
     lab_Dobre->SetCaption(stats_.CorrectText());
     lab_Zle->SetCaption(stats_.WrongText());
+    lab_Zapis->SetCaption(stats_.WriteError());
+    lab_Zapis->SetVisible(!stats_.WriteError().empty());
     shownRating_ = stats_.Rating();
     background_.Assign(PictureFor(shownRating_));
     CenterOverMainForm();

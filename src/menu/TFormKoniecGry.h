@@ -39,6 +39,8 @@ public:
     std::unique_ptr<plat::Label> Label6, lab_Zle;
     std::unique_ptr<plat::Label> Label2, lab_Pomoc;
     std::unique_ptr<plat::Label> Label1, lab_Brak;  // never shown
+    // Why the game's record could not be written; shown only then.
+    std::unique_ptr<plat::Label> lab_Zapis;
 
     // The rating picture shown at the last showing (1, 2 or 4); 2 before the first.
     int ShownRating() const { return shownRating_; }

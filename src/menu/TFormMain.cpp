@@ -1,6 +1,7 @@
 #include "menu/TFormMain.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/CDisplay.h"
 #include "app/Feedback.h"
@@ -245,6 +246,7 @@ void TFormMain::FormShow() {
 void TFormMain::FormKeyPress(char32_t& key) {
     if (key != plat::kCharEscape) return;
     key = 0;
+    if (std::exchange(swallowEscape_, false)) return;
     if (!leaving_) A_Stop.Execute();
 }
 

@@ -2,8 +2,8 @@
 // and the recordings tab; on a game tab the therapist sets the amount of tasks, the phonemes and
 // their positions for that game and starts it, or prints worksheets for them. The line at the top
 // shows whose session it is and leads to the child form. The about button, the exit button and
-// Esc lead to the about form and, through the closing screen, out of the program (in the
-// child-proof mode only Shift+Ctrl+Esc does).
+// Esc lead to the about form and, through the closing screen, out of the program (not in the
+// child-proof mode, which only Shift+Ctrl+Esc ends).
 #pragma once
 
 #include <array>
@@ -66,9 +66,10 @@ public:
     void SettingsReplaced();
     // Another child's recordings: the catalogue and the recorder are made again with the maker.
     void ReplaceRecordings();
-    // Child-proof mode: Esc and the exit button do nothing; Shift+Ctrl+Esc still leaves through
-    // the closing screen. Games end as always.
-    void SetKiosk(bool on) { kiosk_ = on; }
+    // Child-proof mode: Esc, the exit button, a window-close request, the child form, the own
+    // voice, the worksheets and the about form's links do nothing; Shift+Ctrl+Esc ends the mode.
+    // Games end as always.
+    void SetKiosk(bool on);
     bool Kiosk() const { return kiosk_; }
     plat::Label& ChildLabel() { return *childLabel_; }
     plat::PushButton& ChildButton() { return *childButton_; }
@@ -212,6 +213,8 @@ private:
     std::function<void()> childPicker_;
     std::function<void()> settingsChanged_;
     bool kiosk_ = false;
+    // The Esc character of a Shift+Ctrl+Esc is not a second Esc.
+    bool swallowEscape_ = false;
     bool leaving_ = false;
     // The recordings view is on the screen: a repaint redraws it as it is instead of
     // unticking the rows (the platform repaints the menu often, for every typed character too).

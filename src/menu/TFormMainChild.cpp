@@ -1,9 +1,8 @@
 // The main menu's part in the children's sessions: the line that shows whose session it is, the
-// settings saved after each change, another child's recordings, and the child-proof mode's keys.
+// settings saved after each change and another child's recordings.
 #include "app/Program.h"
 #include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
-#include "platform/Keys.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ void TFormMain::CreateChildLine() {
     childButton_ = std::make_unique<plat::PushButton>(*this, "Dodaj dziecko");
     childButton_->SetBounds(place.X, place.Y, 130, 28);
     childButton_->OnClick = [this] {
-        if (childPicker_ && !busy_) childPicker_();
+        if (childPicker_ && !busy_ && !kiosk_) childPicker_();
     };
     ShowChild({});
 }
@@ -72,11 +71,4 @@ void TFormMain::ReplaceRecordings() {
     // The recordings tab shows the new catalogue's rows at its next paint.
     recordingsViewShown_ = false;
     Invalidate();
-}
-
-void TFormMain::FormKeyDown(int& key, plat::ShiftState shift) {
-    constexpr plat::ShiftState kBoth = plat::ssShift | plat::ssCtrl;
-    if (key != plat::VK_ESCAPE || (shift & kBoth) != kBoth || leaving_) return;
-    key = 0;
-    LeaveProgram();
 }

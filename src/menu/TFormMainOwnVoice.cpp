@@ -1,5 +1,6 @@
 // The recordings tab's way to the therapist's own voice for the model words: a button left of the
-// play button that opens the "Mój głos" form while no sound of the tab runs.
+// play button that opens the "Mój głos" form while no sound of the tab runs (greyed and inert in
+// the child-proof mode).
 #include "app/CDisplay.h"
 #include "menu/TFormMain.h"
 #include "platform/Canvas.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr plat::Colour kFace = plat::MakeColour(60, 120, 200);
+constexpr plat::Colour kInertFace = plat::MakeColour(150, 155, 165);
 constexpr const char* kText = "Mój głos";
 
 }  // namespace
@@ -23,7 +25,7 @@ void TFormMain::CreateOwnVoiceButton(std::function<void()> open) {
     ownVoiceButton_->OnPaint = [this, k] {
         plat::Canvas& canvas = ownVoiceButton_->GetCanvas();
         canvas.Brush = plat::BrushStyle::Solid;
-        canvas.BrushColour = kFace;
+        canvas.BrushColour = kiosk_ ? kInertFace : kFace;
         canvas.FillRect(ownVoiceButton_->ClientRect());
         canvas.Brush = plat::BrushStyle::Clear;
         canvas.TextFont.Name = "Arial Black";
@@ -34,7 +36,8 @@ void TFormMain::CreateOwnVoiceButton(std::function<void()> open) {
     };
     ownVoiceButton_->Hide();
     ownVoiceButton_->OnClick = [this] {
-        if (busy_ || !openOwnVoice_) return;
+        // The child-proof mode keeps the therapist's recordings out of a child's reach.
+        if (busy_ || kiosk_ || !openOwnVoice_) return;
         // The form records through its own device; the tab's recorder lets go of the sound first.
         if (recorder_) recorder_->Close();
         openOwnVoice_();

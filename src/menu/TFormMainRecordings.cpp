@@ -64,7 +64,8 @@ void TFormMain::A_Rec_PlayExecute() {
     }
     const std::string path = recordings_->RowPath(row);
     std::error_code ec;
-    if (recordings_->RowName(row).empty() || path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    // A recording taken back from a lost catalogue has no name, and is still the child's voice.
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         ShowNotice(kNoticeNoRecording);
         DropFocus();
         return;

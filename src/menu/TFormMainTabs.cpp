@@ -103,7 +103,7 @@ void TFormMain::LeaveRecordingsView() {
     recStopButton_->Hide();
     ShowOwnVoiceButton(false);
     startButton_->Show();
-    worksheetButton_->Show();
+    worksheetButton_->SetVisible(!kiosk_);
 }
 
 void TFormMain::ChangeLevel(int16_t level) {

@@ -104,7 +104,7 @@ void Application::DispatchInput(const InputEvent& event) {
             WaitOnClock(event.Ms);
             break;
         case InputEvent::Kind::Quit:
-            Terminate();
+            CloseRequested();
             break;
         case InputEvent::Kind::Expose:
             PresentChanges(true);
@@ -114,6 +114,10 @@ void Application::DispatchInput(const InputEvent& event) {
             UpdateCursor();
             break;
     }
+}
+
+void Application::CloseRequested() {
+    if (!OnCloseRequest || OnCloseRequest()) Terminate();
 }
 
 void Application::WaitOnClock(int64_t ms) {
@@ -248,7 +252,7 @@ void Application::TakeInputWhileBusy() {
     const auto isStopAt = [this](Point p) { return IsStopAt(p); };
     while (backend_->PollEventWhileBusy(event)) {
         if (waitInput_->Take(event, isStopAt) != InputDuringWaits::Verdict::Answer) continue;
-        if (event.Type == InputEvent::Kind::Quit) Terminate();
+        if (event.Type == InputEvent::Kind::Quit) CloseRequested();
         if (event.Type == InputEvent::Kind::Expose) PresentChanges(true);
     }
 }

@@ -78,6 +78,9 @@ public:
     std::function<void(bool& done)> OnIdle;
     // Ends every message loop (modal loops return mrCancel).
     void Terminate() { terminated_ = true; }
+    // Asked when the desktop asks to close the window (Alt+F4, the title bar's close button);
+    // false keeps the program running. Unset: the program ends.
+    std::function<bool()> OnCloseRequest;
     bool Terminated() const { return terminated_; }
 
     // Queues a call to run from the message loop, like a posted window message. Safe from any
@@ -152,6 +155,7 @@ private:
     void TakeInputWhileBusy();
     bool IsStopAt(Point screen) const;
     void DispatchInput(const struct InputEvent& event);
+    void CloseRequested();
     void WaitOnClock(int64_t ms);
     void Idle();
     bool HasPendingWork() const;

@@ -1,7 +1,10 @@
 #include "platform/AudioFile.h"
 
+#include <fcntl.h>
 #include <samplerate.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -14,15 +17,17 @@ struct SndFileCloser {
 };
 using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
 
-std::vector<float> MixDown(const std::vector<float>& interleaved, int channels) {
-    if (channels == 1) return interleaved;
-    std::vector<float> mono(interleaved.size() / static_cast<size_t>(channels));
-    for (size_t i = 0; i < mono.size(); ++i) {
+// The highest rate of ordinary recordings (a phone's, a studio's).
+constexpr int kHighRate = 48000;
+
+// Adds a block of interleaved frames to the mono samples, so only one channel's worth is ever
+// held whatever the file's channel count.
+void MixDownInto(const float* interleaved, sf_count_t frames, int channels, std::vector<float>& mono) {
+    for (sf_count_t i = 0; i < frames; ++i) {
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += interleaved[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
-        mono[i] = sum / static_cast<float>(channels);
+        for (int c = 0; c < channels; ++c) sum += interleaved[i * channels + c];
+        mono.push_back(sum / static_cast<float>(channels));
     }
-    return mono;
 }
 
 bool Convert(const std::vector<float>& in, int fromRate, int toRate, std::vector<float>& out) {
@@ -38,41 +43,63 @@ bool Convert(const std::vector<float>& in, int fromRate, int toRate, std::vector
     data.data_out = out.data();
     data.output_frames = static_cast<long>(out.size());
     data.src_ratio = ratio;
-    if (src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1) != 0) return false;
+    // Far above what speech needs, the filter of the medium quality grows long and takes seconds;
+    // the fastest one is still clean far beyond the word's band.
+    const int quality = fromRate > kHighRate ? SRC_SINC_FASTEST : SRC_SINC_MEDIUM_QUALITY;
+    if (src_simple(&data, quality, 1) != 0) return false;
     out.resize(static_cast<size_t>(data.output_frames_gen));
     return true;
+}
+
+// Opened without waiting and looked at once open: a pipe or a device named like a sound file
+// would block the decoder for good. The library takes the descriptor over.
+SndFilePtr OpenRegularSoundFile(const std::string& path, SF_INFO& info) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return SndFilePtr(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
 }
 
 }  // namespace
 
 AudioReadResult ReadAudioFile(const std::string& path, int rate, double maxSeconds, DecodedAudio& out) {
     SF_INFO info{};
-    SndFilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    SndFilePtr file = OpenRegularSoundFile(path, info);
     if (!file) return AudioReadResult::NotAudio;
-    if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 384000) return AudioReadResult::NotAudio;
+    out.SourceRate = info.samplerate;
+    out.SourceChannels = info.channels;
+    if (info.channels < 1 || info.samplerate < 1000) return AudioReadResult::NotAudio;
+    // Told by the header alone, before anything is decoded: what a spoken word never needs.
+    if (info.channels > kMaxAudioChannels || info.samplerate > kMaxAudioRate) return AudioReadResult::Unsuitable;
     // The header's length is checked first; a stream that tells none (0 frames) is held to the
     // limit while it is read.
     const sf_count_t maxFrames = static_cast<sf_count_t>(maxSeconds * info.samplerate);
     if (info.frames > maxFrames) return AudioReadResult::TooLong;
     // Float reading scales every integer format to -1..1.
     sf_command(file.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
-    std::vector<float> interleaved;
-    std::vector<float> block(4096 * static_cast<size_t>(info.channels));
+    constexpr sf_count_t kBlockFrames = 4096;
+    std::vector<float> block(static_cast<size_t>(kBlockFrames * info.channels));
+    std::vector<float> mono;
+    // Grown once to what the header declares (within the limit), not by doubling.
+    if (info.frames > 0) mono.reserve(static_cast<size_t>(info.frames));
     sf_count_t framesRead = 0;
     while (true) {
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), 4096);
+        const sf_count_t got = sf_readf_float(file.get(), block.data(), kBlockFrames);
         if (got <= 0) break;
         framesRead += got;
         if (framesRead > maxFrames) return AudioReadResult::TooLong;
-        interleaved.insert(interleaved.end(), block.begin(), block.begin() + got * info.channels);
+        MixDownInto(block.data(), got, info.channels, mono);
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR && framesRead == 0) return AudioReadResult::Failed;
-    DecodedAudio result;
-    result.SourceRate = info.samplerate;
-    result.SourceChannels = info.channels;
-    if (!Convert(MixDown(interleaved, info.channels), info.samplerate, rate, result.Samples))
-        return AudioReadResult::Failed;
-    out = std::move(result);
+    std::vector<float> converted;
+    if (!Convert(mono, info.samplerate, rate, converted)) return AudioReadResult::Failed;
+    out.Samples = std::move(converted);
     return AudioReadResult::Ok;
 }
 

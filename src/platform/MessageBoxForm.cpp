@@ -64,6 +64,7 @@ void PushButton::Paint(Canvas& c) {
     Font f;
     f.Name = "Tahoma";
     f.Height = 13;
+    if (!Enabled()) f.Color = MakeColour(150, 150, 150);
     TextRenderer& tr = TextRenderer::Instance();
     const Size s = tr.Extent(f, caption_);
     const int shift = pressed_ ? 1 : 0;

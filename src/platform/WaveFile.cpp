@@ -1,8 +1,6 @@
 #include "platform/WaveFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace plat {
@@ -75,11 +73,18 @@ bool ParseWave(const uint8_t* data, size_t size, WaveData& out, std::string* err
     return Fail(error, haveFormat ? "no data chunk" : "no format chunk");
 }
 
+// Through the guarded reader: a pipe, a device or a folder named like a sound is refused at once
+// instead of blocking the window thread, and a huge file is refused before it is read.
 bool LoadWaveFile(const std::string& path, WaveData& out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot open the file");
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseWave(bytes.data(), bytes.size(), out, error);
+    std::string bytes;
+    switch (ReadWholeFile(path, kMaxWaveFileBytes, bytes)) {
+        case ReadResult::Ok: break;
+        case ReadResult::Missing: return Fail(error, "no such file");
+        case ReadResult::NotAFile: return Fail(error, "not a regular file");
+        case ReadResult::TooLarge: return Fail(error, "too large for a sound of the program");
+        case ReadResult::Failed: return Fail(error, "cannot read the file");
+    }
+    return ParseWave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, error);
 }
 
 WaveData MonoWave16(std::span<const int16_t> samples, int sampleRate, bool extensionSize) {

@@ -28,7 +28,10 @@ struct WaveData {
 // False (with a reason) for anything but a readable RIFF WAVE file of 8- or 16-bit PCM with one
 // or two channels. A data chunk longer than the file is cut to what is there.
 bool ParseWave(const uint8_t* data, size_t size, WaveData& out, std::string* error = nullptr);
+// A regular file of at most kMaxWaveFileBytes, read without ever blocking (see ReadWholeFile).
 bool LoadWaveFile(const std::string& path, WaveData& out, std::string* error = nullptr);
+// Six minutes of CD sound; the program's own recordings are a small part of it.
+inline constexpr size_t kMaxWaveFileBytes = 64u << 20;
 // Mono 16-bit samples as a wave of the given rate.
 WaveData MonoWave16(std::span<const int16_t> samples, int sampleRate, bool extensionSize = false);
 // The header alone, for a data chunk of dataBytes.

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
+
+#include "platform/SystemError.h"
 
 namespace plat {
 
@@ -139,6 +143,43 @@ bool ReplaceThroughTemporary(const std::filesystem::path& path, const ByteProduc
     return true;
 }
 
+// The descriptor a path of the process's own descriptors names: /dev/stdin, /dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N or /proc/<our pid>/fd/N, directly or through links.
+std::optional<int> OpenDescriptorNamed(const std::filesystem::path& path) {
+    const std::string self = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    std::filesystem::path at = path;
+    for (int hop = 0; hop < 8; ++hop) {
+        const std::string text = at.lexically_normal().string();
+        if (text == "/dev/stdin") return 0;
+        if (text == "/dev/stdout") return 1;
+        if (text == "/dev/stderr") return 2;
+        for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"), self}) {
+            if (!text.starts_with(prefix)) continue;
+            const std::string number = text.substr(prefix.size());
+            int fd = -1;
+            const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), fd);
+            if (ec == std::errc() && end == number.data() + number.size() && fd >= 0) return fd;
+        }
+        // A link the user made to one of them counts too; the links of /proc/*/fd are not
+        // followed themselves, as they name the file behind the descriptor.
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(at, ec)) return std::nullopt;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+        if (ec) return std::nullopt;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// Written where the descriptor stands, as the shell opened it: appended after ">>", and never
+// renamed over anything.
+bool WriteToDescriptor(int fd, const ByteProducer& produce, int* error) {
+    if (::fcntl(fd, F_GETFD) < 0) return Fail(error, EBADF);
+    int failure = 0;
+    if (!WriteProduced(fd, produce, failure)) return Fail(error, failure);
+    return true;
+}
+
 // A device, a pipe or a socket takes the bytes as they come. Opened without waiting, so that a
 // pipe nobody reads is refused at once instead of waiting for a reader.
 bool WriteThrough(const std::filesystem::path& path, const ByteProducer& produce, int* error) {
@@ -219,6 +260,10 @@ bool WriteFileWhole(const std::filesystem::path& path, ExistingTarget existing, 
         if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
         return ReplaceThroughTemporary(path, produce, 0644, error);
     }
+    // "/dev/stdout" and its kin name a descriptor this process already has open: through a
+    // rename they would replace whatever file (or link) stands behind it, and lose what ">>"
+    // appended before.
+    if (const std::optional<int> fd = OpenDescriptorNamed(path)) return WriteToDescriptor(*fd, produce, error);
     // Nothing there yet (or nothing that can be looked at): a new file, or the open's own error.
     if (::stat(path.c_str(), &st) != 0) return ReplaceThroughTemporary(path, produce, 0666, error);
     if (S_ISDIR(st.st_mode)) return Fail(error, EISDIR);
@@ -243,7 +288,7 @@ bool WriteOutputFileFrom(const std::filesystem::path& path, const ByteProducer& 
 std::string OutputFailureText(const std::filesystem::path& path, int error) {
     if (error == 0) return {};
     if (error == EISDIR) return "\"" + path.string() + "\" jest folderem, a nie plikiem.";
-    return "Nie można zapisać pliku \"" + path.string() + "\": " + std::strerror(error) + ".";
+    return "Nie można zapisać pliku \"" + path.string() + "\": " + SystemErrorText(error) + ".";
 }
 
 bool IsSameFile(const std::filesystem::path& path, const std::filesystem::path& protectedFile) {

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "platform/FolderLock.h"
+#include "platform/SystemError.h"
 #include "platform/WholeFile.h"
 #include "recording/CNagData.h"
+#include "recording/OrphanRecordings.h"
 #include "recording/ShortDate.h"
 
 namespace {
@@ -78,7 +80,7 @@ bool CNagCatalogueFile::Fail(std::string text) {
 }
 
 std::string CNagCatalogueFile::FileError(const char* what, int error) const {
-    return std::string(what) + " (" + file_.string() + "): " + std::strerror(error) + ".";
+    return std::string(what) + " (" + file_.string() + "): " + plat::SystemErrorText(error) + ".";
 }
 
 bool CNagCatalogueFile::CreateIfMissing() {
@@ -117,33 +119,62 @@ bool CNagCatalogueFile::WriteSlot(int slot, const SSlot& values, Slots& slots) {
     if (!ReadMended(ini, true)) return false;
     const std::string section = SectionOf(slot);
     ini.Write(section, "Nazwa", values.name);
-    ini.Write(section, "Plik", values.file);
+    ini.Write(section, "Plik", values.file.empty() ? FileForTake(ini, slot) : values.file);
     ini.Write(section, "Data", shortdate::Format(values.date));
     if (!SaveWhole(ini)) return false;
     ToSlots(ini, slots);
     return true;
 }
 
-// The catalogue as it can be read. Missing: thirty empty slots. Damaged: mended (kept aside and
-// written anew when mayMend, else only here).
+// The slot's own file when it has one: the therapist chose that row. Otherwise "Nagranie" + slot,
+// or the first "Nagranie<slot>-<n>" that no other slot names and nothing on disk holds, so a new
+// take never replaces a recording the therapist did not choose.
+std::string CNagCatalogueFile::FileForTake(const CIniText& ini, int slot) const {
+    const std::string own = SlotOf(ini, slot).file;
+    if (!own.empty()) return own;
+    const auto isFree = [&](const std::string& stem) {
+        for (int other = 0; other < kSlots; ++other)
+            if (ini.Read(SectionOf(other), "Plik") == stem) return false;
+        return NothingAt(folder_ / (stem + ".wav"));
+    };
+    const std::string base = "Nagranie" + std::to_string(slot);
+    std::string stem = base;
+    for (int n = 2; !isFree(stem); ++n) stem = base + "-" + std::to_string(n);
+    return stem;
+}
+
+// The catalogue as it can be read, with the recordings it lost taken back. Missing: thirty
+// empty slots. Damaged: mended (kept aside and written anew when mayMend, else only here).
 bool CNagCatalogueFile::ReadMended(CIniText& ini, bool mayMend) {
     std::string bytes;
+    bool tooLarge = false;
     switch (plat::ReadWholeFile(file_, CIniText::kMaxFileBytes, bytes)) {
         case plat::ReadResult::Ok: break;
-        case plat::ReadResult::Missing: ini = EmptyCatalogue(); return true;
+        case plat::ReadResult::Missing:
+            ini = EmptyCatalogue();
+            TakeBackOrphanRecordings(folder_, ini);
+            return true;
         case plat::ReadResult::NotAFile:
             ini = CIniText();
             return Fail("W miejscu katalogu nagrań (" + file_.string() +
                         ") jest folder albo plik specjalny. Aby nagrywać, trzeba go usunąć albo zmienić jego nazwę.");
-        case plat::ReadResult::TooLarge: ini = EmptyCatalogue(); return !mayMend || Mend(ini, bytes, true);
+        case plat::ReadResult::TooLarge: tooLarge = true; break;
         case plat::ReadResult::Failed:
             ini = CIniText();
             return Fail(FileError("Nie można odczytać katalogu nagrań", errno));
     }
-    ini = CIniText::Parse(bytes);
-    if (!IsDamaged(bytes, ini)) return true;
-    ini = Mended(ini);
-    return !mayMend || Mend(ini, bytes, false);
+    if (tooLarge) {
+        ini = EmptyCatalogue();
+    } else {
+        ini = CIniText::Parse(bytes);
+        if (!IsDamaged(bytes, ini)) {
+            TakeBackOrphanRecordings(folder_, ini);
+            return true;
+        }
+        ini = Mended(ini);
+    }
+    TakeBackOrphanRecordings(folder_, ini);
+    return !mayMend || Mend(ini, bytes, tooLarge);
 }
 
 bool CNagCatalogueFile::Mend(CIniText& ini, const std::string& bytes, bool tooLarge) {

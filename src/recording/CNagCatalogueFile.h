@@ -33,7 +33,8 @@ public:
     // nothing that can be read (a folder or a special file there, no permission).
     bool Read(Slots& slots);
     // Reads the file again under the lock, sets the slot's three values (its section made anew if
-    // it is missing) and writes the file whole; slots then holds every slot as written. False, with
+    // it is missing) and writes the file whole; slots then holds every slot as written. An empty
+    // file value lets the catalogue choose one that holds no other recording. False, with
     // Error() naming the cause, when the file cannot be read or written.
     bool WriteSlot(int slot, const SSlot& values, Slots& slots);
 
@@ -46,6 +47,7 @@ public:
 
 private:
     bool ReadMended(CIniText& ini, bool mayMend);
+    std::string FileForTake(const CIniText& ini, int slot) const;
     bool Mend(CIniText& ini, const std::string& bytes, bool tooLarge);
     bool KeepAside(const std::string& bytes, bool tooLarge);
     bool SaveWhole(const CIniText& ini);

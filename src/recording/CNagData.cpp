@@ -82,7 +82,6 @@ bool CNagData::PrepareRecording(int slot) {
     NagRec& rec = Records().at(slot);
     CNagCatalogueFile::SSlot values;
     values.name = rec.name;
-    values.file = "Nagranie" + std::to_string(rec.number);
     values.date = shortdate::Today();
     CNagCatalogueFile::Slots slots;
     if (!file_.WriteSlot(slot, values, slots)) {
@@ -90,7 +89,7 @@ bool CNagData::PrepareRecording(int slot) {
         return false;
     }
     error_.clear();
-    rec.file = values.file;
+    rec.file = slots[slot].file;
     rec.date = values.date;
     TakeSlots(slots, slot);
     return true;

@@ -31,14 +31,29 @@ std::string Flatten(std::string_view utf8) {
 }  // namespace
 
 CIniText CIniText::Parse(std::string_view bytes) {
+    // A file saved by Windows Notepad as UTF-8 starts with a byte-order mark; its text is
+    // brought to the file's own code page, so its first section is read like any other.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) {
+        const std::string cp1250 = plat::Utf8ToCp1250(bytes.substr(kByteOrderMark.size()));
+        return Parse(cp1250);
+    }
     CIniText ini;
     SSection* current = nullptr;
     size_t start = 0;
+    std::string withoutNul;
     while (start <= bytes.size()) {
         size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = Trim(bytes.substr(start, end - start));
+        std::string_view line = Trim(bytes.substr(start, end - start));
         start = end + 1;
+        // A NUL byte (a crash mid-write, a careless editor) is dropped, not the line it sits in.
+        if (line.find('\0') != std::string_view::npos) {
+            ++ini.mended_;
+            withoutNul.assign(line);
+            std::erase(withoutNul, '\0');
+            line = Trim(withoutNul);
+        }
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             // A header without its bracket still names its section: the keys below it are kept.

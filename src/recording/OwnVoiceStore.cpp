@@ -1,14 +1,17 @@
 #include "recording/OwnVoiceStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "content/OwnVoice.h"
 #include "platform/AudioFile.h"
+#include "platform/SystemError.h"
 #include "platform/WaveFile.h"
 #include "platform/WholeFile.h"
 #include "recording/WordVoice.h"
@@ -29,7 +32,7 @@ bool MakeVoiceDir(std::string* error) {
     std::error_code ec;
     fs::create_directories(OwnVoiceDir(), ec);
     if (!ec) return true;
-    if (error) *error = "Nie można utworzyć folderu \"" + OwnVoiceDir().string() + "\": " + ec.message() + ".";
+    if (error) *error = "Nie można utworzyć folderu \"" + OwnVoiceDir().string() + "\": " + plat::SystemErrorText(ec.value()) + ".";
     return false;
 }
 
@@ -39,13 +42,41 @@ std::string Seconds(int64_t ms) {
     return text;
 }
 
+// Every entry of the folder, whatever it is: each gets its line. False (errno set) when the
+// folder cannot be read.
+bool ListFolder(const fs::path& folder, std::vector<fs::path>& entries) {
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) entries.push_back(it->path());
+    if (ec) errno = ec.value();
+    return !ec;
+}
+
+// Why an entry is no file to import, or null for a regular file (or a link to one).
+const char* NotAFile(const fs::path& entry) {
+    std::error_code ec;
+    const fs::file_status target = fs::status(entry, ec);
+    if (!fs::exists(target)) return fs::is_symlink(fs::symlink_status(entry, ec)) ? "dowiązanie do pliku, którego nie ma" : "plik zniknął";
+    if (fs::is_directory(target)) return "to folder, a nie plik";
+    if (!fs::is_regular_file(target)) return "to nie jest zwykły plik (potok, urządzenie lub gniazdo)";
+    return nullptr;
+}
+
 // The reason a file was not taken, or empty when it was prepared.
 std::string Prepare(const fs::path& file, PreparedWordVoice& prepared) {
+    // Told apart from a file that is no sound: one that cannot be read at all says why.
+    const int probe = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0) return "nie można otworzyć pliku: " + plat::SystemErrorText(errno);
+    ::close(probe);
     plat::DecodedAudio audio;
     switch (plat::ReadAudioFile(file.string(), kWordVoiceRate, kLongestFileSeconds, audio)) {
         case plat::AudioReadResult::Ok: break;
         case plat::AudioReadResult::NotAudio: return "to nie jest plik dźwiękowy";
         case plat::AudioReadResult::TooLong: return "za długie (ponad 60 s; słowo może trwać najwyżej 4 s)";
+        case plat::AudioReadResult::Unsuitable:
+            return "to nie może być nagranie słowa (" + std::to_string(audio.SourceChannels) + " kanałów, " +
+                   std::to_string(audio.SourceRate) + " Hz; najwyżej " + std::to_string(plat::kMaxAudioChannels) +
+                   " kanałów i " + std::to_string(plat::kMaxAudioRate) + " Hz)";
         case plat::AudioReadResult::Failed: return "nie udało się odczytać dźwięku (plik uszkodzony?)";
     }
     prepared = PrepareWordVoice(audio.Samples);
@@ -77,7 +108,7 @@ bool RemoveOwnVoice(const std::string& key, std::string* error) {
     std::error_code ec;
     fs::remove(OwnVoicePath(key), ec);
     if (!ec) return true;
-    if (error) *error = "Nie można usunąć nagrania \"" + OwnVoicePath(key).string() + "\": " + ec.message() + ".";
+    if (error) *error = "Nie można usunąć nagrania \"" + OwnVoicePath(key).string() + "\": " + plat::SystemErrorText(ec.value()) + ".";
     return false;
 }
 
@@ -88,8 +119,10 @@ int ImportOwnVoices(const fs::path& from, std::span<const WordSource> words, std
         return 1;
     }
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(from, ec))
-        if (entry.is_regular_file(ec)) files.push_back(entry.path());
+    if (!ListFolder(from, files)) {
+        err << "mowiaki: nie można odczytać folderu \"" << from.string() << "\": " << plat::SystemErrorText(errno) << "\n";
+        return 1;
+    }
     std::sort(files.begin(), files.end());
     std::map<std::string, std::string> keys;  // lower-case key -> the catalogue's key
     for (const WordSource& word : words) keys.emplace(Lower(word.Key), word.Key);
@@ -100,7 +133,9 @@ int ImportOwnVoices(const fs::path& from, std::span<const WordSource> words, std
         const auto key = keys.find(Lower(file.stem().string()));
         std::string why;
         PreparedWordVoice prepared;
-        if (key == keys.end()) {
+        if (const char* kind = NotAFile(file)) {
+            why = kind;
+        } else if (key == keys.end()) {
             why = "nieznane słowo \"" + file.stem().string() + "\"";
         } else if (taken.contains(key->second)) {
             why = "słowo " + key->second + " zaimportowano już z pliku " + taken[key->second];
@@ -133,11 +168,11 @@ int ExportOwnVoices(const fs::path& to, std::span<const WordSource> words, std::
     bool failed = false;
     for (const WordSource& word : words) {
         if (!HasOwnVoice(word.Key)) continue;
-        std::ifstream in(OwnVoicePath(word.Key), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes;
+        const bool read = plat::ReadWholeFile(OwnVoicePath(word.Key), plat::kMaxWaveFileBytes, bytes) == plat::ReadResult::Ok;
         std::string error;
         const fs::path target = to / (std::string(word.Key) + ".wav");
-        if (!in || !plat::WriteOutputFile(target, bytes, &error)) {
+        if (!read || !plat::WriteOutputFile(target, bytes, &error)) {
             err << "mowiaki: " << (error.empty() ? "nie można odczytać " + OwnVoicePath(word.Key).string() : error) << "\n";
             failed = true;
             continue;

@@ -78,10 +78,11 @@ double Parse(std::string_view t) {
     return static_cast<double>(DaysFromCivil(y, m, d) + kEpochShift);
 }
 
-double Today() {
-    const std::time_t now = std::time(nullptr);
+double Today() { return DayOf(std::time(nullptr)); }
+
+double DayOf(std::time_t moment) {
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return static_cast<double>(DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
                                              static_cast<unsigned>(local.tm_mday)) + kEpochShift);
 }

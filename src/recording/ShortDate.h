@@ -2,6 +2,7 @@
 // 32874), written and read in the short Polish form dd.mm.yyyy.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,7 @@ std::string Format(double days);
 double Parse(std::string_view text);
 // Today on the local calendar.
 double Today();
+// The day of that moment on the local calendar.
+double DayOf(std::time_t moment);
 
 }  // namespace shortdate

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CDisplay.h"
+#include "app/TFormPytanie.h"
 #include "content/OwnVoice.h"
 #include "content/WordPictures.h"
 #include "platform/Application.h"
@@ -350,6 +351,10 @@ void TFormMojGlos::KeepTake() {
 void TFormMojGlos::RestoreSynthesis() {
     const WordSource* word = SelectedWord();
     if (!word) return;
+    // The recording cannot be made again without the therapist: a slip of the hand must not lose it.
+    TFormPytanie question(std::string("Czy usunąć własne nagranie słowa „") + word->Word +
+                          "”? Gry będą mówić to słowo głosem syntezy.");
+    if (!question.Ask()) return;
     std::string error;
     if (!RemoveOwnVoice(word->Key, &error)) {
         ShowError(error);

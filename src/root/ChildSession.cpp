@@ -1,6 +1,7 @@
 #include "root/ChildSession.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "menu/CStatRec.h"
 #include "menu/CUstGry.h"
@@ -30,6 +31,12 @@ SessionArgs ParseSessionArgs(const std::vector<std::string>& args) {
 ChildSession::ChildSession(fs::path userDir) : profiles_(std::move(userDir)) {}
 
 void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
+    // The takeover a crash cut short comes first: its child's session is where its files go.
+    std::optional<ChildProfile> resumed = ResumeTakeover(profiles_);
+    if (resumed && !name) {
+        Begin(std::move(resumed));
+        return;
+    }
     // A child already known is found by the adding, which then asks nothing.
     if (name) {
         if (auto child = AddChildAsking(profiles_, *name)) {
@@ -57,11 +64,14 @@ void ChildSession::AttachTo(TFormMain& menu, bool kiosk) {
 
 void ChildSession::PickFromMenu(TFormMain& menu) {
     std::optional<ChildProfile> chosen;
+    const bool kioskBefore = profiles_.KioskAtStart();
     {
         TFormDziecko form(profiles_, child_);
         chosen = form.Choose();
     }
     if (chosen) SwitchTo(*chosen, menu);
+    // The tick box of the child-proof mode takes effect at once, not only at the next start.
+    if (profiles_.KioskAtStart() != kioskBefore) menu.SetKiosk(!kioskBefore);
     menu.Invalidate();
 }
 
@@ -77,9 +87,17 @@ void ChildSession::SwitchTo(const ChildProfile& child, TFormMain& menu) {
     menu.SettingsReplaced();
 }
 
+// Every change saves: a folder that stays unwritable is said once, not at every click, and again
+// only after a save has worked in between.
 void ChildSession::SaveSettings() {
     if (!child_) return;
     std::string error;
-    if (!SaveGameSettings(child_->Folder / kChildSettingsFile, &error))
-        std::fprintf(stderr, "mowiaki: cannot save the settings: %s\n", error.c_str());
+    if (SaveGameSettings(child_->Folder / kChildSettingsFile, &error)) {
+        settingsFailureSaid_ = false;
+        return;
+    }
+    if (std::exchange(settingsFailureSaid_, true)) return;
+    plat::App().MessageBox(nullptr, "Nie udało się zapisać ustawień gier dziecka " + child_->Name +
+                                        ". Zmiany obowiązują do końca tej sesji.\n\n" + error,
+                           "Mowiaki", plat::MessageBoxIcon::Warning);
 }

@@ -46,4 +46,5 @@ private:
 
     ChildProfiles profiles_;
     std::optional<ChildProfile> child_;
+    bool settingsFailureSaid_ = false;
 };

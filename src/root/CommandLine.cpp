@@ -1,5 +1,7 @@
 #include "root/CommandLine.h"
 
+#include <vector>
+
 #include "app/TFormOProgramie.h"
 #include "menu/ChildProfiles.h"
 #include "content/OwnVoice.h"
@@ -11,6 +13,7 @@
 #include "recording/OwnVoiceStore.h"
 #include "report/WordList.h"
 #include "root/FileLocations.h"
+#include "root/KeptDataFiles.h"
 #include "root/WorksheetCommand.h"
 
 namespace {
@@ -42,8 +45,8 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --export-voice FOLDER zapisuje własne nagrania słów do folderu jako <klucz>.wav\n"
            "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv\n"
            "                        i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
-           "  --kiosk               tryb dziecka: pełny ekran, Esc i przycisk wyjścia w menu nic nie robią;\n"
-           "                        wyjście: Shift+Ctrl+Esc\n"
+           "  --kiosk               tryb dziecka: pełny ekran; nic w menu nie kończy programu, nie zmienia\n"
+           "                        dziecka ani niczego nie usuwa; koniec trybu: Shift+Ctrl+Esc\n"
            "  --help, -h            ten opis\n"
            "  --version             wersja programu\n\n"
            "Pliki programu:\n"
@@ -180,6 +183,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
+namespace {
+
+// Checked before anything is written: a page or a spreadsheet must never take the place of a
+// file the program keeps its data in.
+bool NamesKeptData(const CommandLine& line, const fs::path& userDir, std::ostream& err) {
+    std::vector<fs::path> outputs;
+    if (!line.CsvFile.empty()) outputs.push_back(line.CsvFile);
+    if (line.Worksheet) outputs.push_back(line.WorksheetFile.empty() ? fs::path(report::kDefaultWorksheetName) : line.WorksheetFile);
+    if (line.Report) outputs.push_back(line.ReportFile.empty() ? fs::path(report::kDefaultReportName) : line.ReportFile);
+    for (const fs::path& output : outputs) {
+        if (!HoldsKeptData(output, userDir)) continue;
+        const char* what = output.filename() == kStatFileName ? "plik statystyk" : "plik z danymi programu";
+        err << "mowiaki: \"" << output.string() << "\" to " << what << "; nie zostanie nadpisany.\n";
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err,
                                   const CommandContext& context) {
     const fs::path programDir = context.ProgramDir.empty() ? plat::Application::ProgramDir() : context.ProgramDir;
@@ -209,6 +232,7 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
         return 1;
     }
     const fs::path statFile = SessionFilesDir(profiles.UserDir(), child) / kStatFileName;
+    if (NamesKeptData(line, profiles.UserDir(), err)) return 1;
     if (!line.CsvFile.empty()) {
         const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
         if (code != 0) return code;

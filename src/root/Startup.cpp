@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "app/Program.h"
@@ -13,6 +15,7 @@
 #include "menu/CUstGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
+#include "platform/CopyLock.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "root/ApplicationForms.h"
@@ -34,6 +37,8 @@ constexpr const char* kCriticalError = "Wystąpił błąd krytyczny aplikacji!";
 constexpr const char* kErrorCaption = "Mowiaki - Błąd";
 constexpr const char* kFontSet = "Data/Intf/Spec/gafont.tfs";
 constexpr int kStatisticsFile = 3;
+// Beside the user's files: every copy that uses them finds it.
+constexpr const char* kCopyLockFile = ".mowiaki-dziala.lock";
 
 void SeedGenerators(plat::Clock& clock) {
     plat::RuntimeRandom().Seed(static_cast<uint32_t>(clock.UtcNowMs() / 1000));
@@ -49,11 +54,25 @@ fs::path CurrentDirOr(const fs::path& fallback) {
     return ec ? fallback : dir;
 }
 
+// The child a second copy was started for cannot reach the running copy: the user is told where
+// to choose it instead of the name being dropped without a word.
+void TellChildNotHandedOver(plat::Application& app, const std::vector<std::string>& args) {
+    const std::optional<std::string> child = ParseSessionArgs(args).Child;
+    if (!child) return;
+    app.MessageBox(nullptr,
+                   "Mowiaki już działa. Nie można przekazać działającemu programowi dziecka „" + TidyChildName(*child) +
+                       "”: wybierz je tam przyciskiem „Zmień dziecko”.",
+                   kTitle, plat::MessageBoxIcon::Information);
+}
+
 // Null when another copy runs: it has been asked to come to the front, or the user was told.
-std::unique_ptr<plat::SingleInstance> TakeSingleInstance(plat::Application& app, const StartupOptions& options) {
+std::unique_ptr<plat::SingleInstance> TakeSingleInstance(plat::Application& app, const StartupOptions& options,
+                                                         const std::vector<std::string>& args) {
     auto instance = std::make_unique<plat::SingleInstance>(options.MutexName, options.InstanceDir);
     if (instance->AnotherCopyRuns()) {
-        if (!instance->AskFirstToRaise())
+        if (instance->AskFirstToRaise())
+            TellChildNotHandedOver(app, args);
+        else
             app.MessageBox(nullptr, kAlreadyRunning, kTitle, plat::MessageBoxIcon::Error);
         return nullptr;
     }
@@ -65,6 +84,22 @@ std::unique_ptr<plat::SingleInstance> TakeSingleInstance(plat::Application& app,
         std::fprintf(stderr, "mowiaki: running without the single-instance lock: %s\n", instance->Error().c_str());
     }
     return instance;
+}
+
+// The runtime folder's lock only keeps out copies that share that folder; two copies on one
+// folder of files (one of them without XDG_RUNTIME_DIR) would overwrite each other's recordings.
+std::unique_ptr<plat::CopyLock> TakeUserFolder(plat::Application& app, const fs::path& userDir,
+                                               const std::vector<std::string>& args) {
+    std::string error;
+    if (!MakeUserDir(userDir, &error)) return std::make_unique<plat::CopyLock>(fs::path());
+    auto lock = std::make_unique<plat::CopyLock>(userDir / kCopyLockFile);
+    if (lock->GetState() != plat::CopyLock::State::OtherCopy) return lock;
+    app.MessageBox(nullptr,
+                   "Mowiaki już działa i używa tych samych plików (" + userDir.string() +
+                       "). Zamknij tamten program, zanim uruchomisz go ponownie.",
+                   kTitle, plat::MessageBoxIcon::Error);
+    TellChildNotHandedOver(app, args);
+    return nullptr;
 }
 
 // Shows what ended start-up: a CBlad with its own text, anything else as a critical error.
@@ -175,8 +210,10 @@ int RunMowiaki(const std::vector<std::string>& args, plat::Application& app, con
     }
 
     app.SetTitle(kTitleDuringInstanceCheck);
-    const std::unique_ptr<plat::SingleInstance> instance = TakeSingleInstance(app, options);
+    const std::unique_ptr<plat::SingleInstance> instance = TakeSingleInstance(app, options, args);
     if (!instance) return 0;
+    const std::unique_ptr<plat::CopyLock> userFolder = TakeUserFolder(app, where.UserDir, args);
+    if (!userFolder) return 0;
     app.SetTitle(kTitle);
     // What a new process has before its entry point: a display object for this screen and the
     // other process-wide objects empty.

@@ -42,7 +42,7 @@ TEST(ChildProfiles, HostileNamesGetSeparateFoldersInsideTheUserFolder) {
     ChildProfiles profiles(user);
     const std::string names[] = {
         "..", ".", "a/b", "../../etc", "/etc/passwd", "CON", "con", "NUL", "aux.txt", "a\\b", "C:",
-        "Ala\x01", "Ala\n", "Ala\t", "Ala", "ala", "ALA", "Żaneta", "zaneta", "Zosia \"<>|?*\"", "łódź",
+        "Ala", "ala", "ALA", "Żaneta", "zaneta", "Zosia \"<>|?*\"", "łódź",
         std::string(40, 'x'), "?", "***", ". .", "-", "  Ola  ",
     };
     std::set<fs::path> folders;
@@ -73,7 +73,8 @@ TEST(ChildProfiles, HostileNamesGetSeparateFoldersInsideTheUserFolder) {
 TEST(ChildProfiles, BadNamesAreRefusedWithAReason) {
     testsupport::TempDir temp;
     ChildProfiles profiles(temp / "user");
-    const std::string bad[] = {"", "   ", std::string(41, 'x'), std::string(300, 'a'), "\xff\xfe", "Ala\xc5"};
+    const std::string bad[] = {"", "   ", std::string(41, 'x'), std::string(300, 'a'), "\xff\xfe", "Ala\xc5",
+                               "Ala\x01", "Ala\n", "Ala\tOla", "Ala\x1b[31m", "Ala\xc2\x9b"};
     for (const std::string& name : bad) {
         std::string error;
         EXPECT_FALSE(profiles.Add(name, &error)) << name;

@@ -8,6 +8,7 @@
 
 #include "MenuRun.h"
 #include "app/Program.h"
+#include "app/TFormOProgramie.h"
 #include "app/TFormPytanie.h"
 #include "app/TFormReklama.h"
 #include "gfx/controls/CCheckBut.h"
@@ -21,6 +22,8 @@
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
+#include "platform/PaintBox.h"
+#include "recording/TFormMojGlos.h"
 #include "platform/WindowManager.h"
 
 namespace {
@@ -218,6 +221,83 @@ TEST_F(Children, StartUpOpensWithTheChildOfTheLastRunAndItsSettings) {
     EXPECT_TRUE(MenuRun::RecordsIn(ala->Folder / "prgst3.stt").empty());
 }
 
+// A crash (kill -9) while the takeover question is open leaves the child's folder made: the next
+// start asks again, and Tak then moves the files. A crash between the two moves of Tak leaves the
+// statistics moved and the recordings not: the next start finishes the move by itself.
+TEST_F(Children, ATakeoverCutShortByACrashIsTakenUpAtTheNextStart) {
+    std::string earlierStats(20, '\0');
+    earlierStats[0] = 3;
+    earlierStats += std::string(44, '\0');
+    const std::string earlierCatalogue = "[Nagranie1]\nNazwa=Ala\n";
+    fs::path crashState;  // the user folder as the crash left it
+    {
+        MenuRun first(1024, 768);
+        WriteAll(first.ProgramDir() / "prgst3.stt", earlierStats);
+        WriteAll(first.ProgramDir() / "Nagrane" / "record.xtr", earlierCatalogue);
+        crashState = first.TempPath().parent_path() / (first.TempPath().filename().string() + "-crash");
+        first.Step([&] { first.Click(MenuRun::Menu().ChildButton()); });
+        first.Step([&] { AddChild(first, "Ala"); });
+        first.Step([&] {
+            ASSERT_NE(ActiveForm<TFormPytanie>(), nullptr);
+            // What kill -9 leaves now: the files of the user folder as they are.
+            fs::create_directories(crashState);
+            for (const char* name : {"prgst3.stt", "mowiaki.ini", "Nagrane", "dzieci"})
+                if (fs::exists(first.ProgramDir() / name))
+                    fs::copy(first.ProgramDir() / name, crashState / name, fs::copy_options::recursive);
+        });
+        first.Run();
+    }
+    MenuRun next(1024, 768);
+    fs::copy(crashState, next.ProgramDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove_all(crashState);
+    next.Step([&] {
+        TFormPytanie* question = ActiveForm<TFormPytanie>();
+        ASSERT_NE(question, nullptr) << "the interrupted question is not asked again";
+        next.Click(question->YesButton());
+    });
+    next.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala"); });
+    next.LeaveFromMenu();
+    EXPECT_EQ(next.Run(), 0);
+    const auto ala = ChildProfiles(next.ProgramDir()).Find("Ala");
+    ASSERT_TRUE(ala);
+    EXPECT_EQ(ReadAll(ala->Folder / "prgst3.stt"), earlierStats);
+    EXPECT_EQ(ReadAll(ala->Folder / "Nagrane" / "record.xtr"), earlierCatalogue);
+    EXPECT_FALSE(ChildProfiles(next.ProgramDir()).PendingTakeoverOf());
+
+    // Cut between the moves: the statistics are the child's already, the recordings are not.
+    MenuRun last(1024, 768);
+    ChildProfiles profiles(last.ProgramDir());
+    const auto ola = profiles.Add("Ola", nullptr);
+    ASSERT_TRUE(ola);
+    WriteAll(ola->Folder / "prgst3.stt", earlierStats);
+    WriteAll(last.ProgramDir() / "Nagrane" / "record.xtr", earlierCatalogue);
+    ASSERT_TRUE(profiles.SetPendingTakeover(*ola, ChildProfiles::Takeover::Accepted));
+    last.Step([&] {
+        EXPECT_EQ(ActiveForm<TFormPytanie>(), nullptr);
+        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ola");
+    });
+    last.LeaveFromMenu();
+    EXPECT_EQ(last.Run(), 0);
+    EXPECT_EQ(ReadAll(ola->Folder / "Nagrane" / "record.xtr"), earlierCatalogue);
+    EXPECT_FALSE(fs::exists(last.ProgramDir() / "Nagrane"));
+    EXPECT_FALSE(profiles.PendingTakeoverOf());
+}
+
+// A portable copy: the program's own folder holds the user's files and other accounts use it.
+// Adding a child makes the children's folder for its owner only and leaves the program's folder
+// as it was.
+TEST_F(Children, AddingAChildKeepsThePermissionsOfTheProgramsFolder) {
+    MenuRun run(800, 600);
+    fs::permissions(run.ProgramDir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms before = fs::status(run.ProgramDir()).permissions();
+    run.SetArgs({"--child", "Ala"});
+    run.LeaveFromMenu();
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(fs::status(run.ProgramDir()).permissions(), before);
+    EXPECT_EQ(fs::status(run.ProgramDir() / "dzieci").permissions(), fs::perms::owner_all);
+}
+
 // Before the first child the program uses its own files; adding the first child asks whether the
 // child takes them over.
 class FirstChild : public Children, public ::testing::WithParamInterface<bool> {};
@@ -276,17 +356,57 @@ TEST_P(FirstChild, TakesOverTheEarlierFilesOnlyWhenTheTherapistSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(YesAndNo, FirstChild, ::testing::Bool());
 
-TEST_F(Children, KioskModeKeepsTheMenuOnEscAndTheExitButtonAndShiftCtrlEscLeaves) {
+// The child-proof mode: nothing a child reaches in the menu leaves the program, changes the
+// session or deletes anything, and what would is hidden or greyed; games still end as always.
+// Shift+Ctrl+Esc gives the menu back to the therapist.
+TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
     MenuRun run(1024, 768);
     run.SetArgs({"--kiosk", "--child", "Ala"});
+    std::vector<std::string> opened;
     run.Step([&] {
-        EXPECT_TRUE(MenuRun::Menu().Kiosk());
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_TRUE(menu.Kiosk());
+        EXPECT_FALSE(menu.ExitButton().Visible());
+        EXPECT_FALSE(menu.WorksheetButton().Visible());
+        EXPECT_FALSE(menu.ChildButton().Enabled());
         run.PressEsc();
+        run.App().Quit();  // Alt+F4 or the title bar's close button
+        run.Click(menu.ChildButton());
     });
     run.Step([&] {
         EXPECT_FALSE(Forms().Reklama->Visible());
         EXPECT_TRUE(MenuRun::Menu().Visible());
-        run.Click(MenuRun::Menu().ExitButton());
+        EXPECT_EQ(ActiveForm<TFormDziecko>(), nullptr) << "the child form opened";
+        run.Click(MenuRun::Menu().AboutButton());
+    });
+    run.Step([&] {
+        TFormOProgramie* about = Forms().OProgramie;
+        ASSERT_TRUE(about->Visible());
+        EXPECT_FALSE(about->LinksActive());
+        about->OpenAddress = [&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        };
+        run.Click(about->LabelF(6));
+        run.Click(about->LabelF(7));
+    });
+    run.Step([&] {
+        EXPECT_TRUE(opened.empty()) << opened.front();
+        run.PressEsc();
+    });
+    // The therapist's own recordings are out of reach on the recordings tab.
+    run.Step([&] { run.ClickStrip(500); });
+    run.Step([&] {
+        plat::PaintBox* ownVoice = MenuRun::Menu().OwnVoiceButton();
+        ASSERT_NE(ownVoice, nullptr);
+        ASSERT_TRUE(ownVoice->Visible());
+        const plat::Point middle = ownVoice->ClientToForm({ownVoice->Width() / 2, 2});
+        EXPECT_EQ(run.App().Pixel(middle.X, middle.Y), plat::MakeColour(150, 155, 165)) << "not drawn as inert";
+        run.Click(*ownVoice);
+    });
+    run.Step([&] {
+        EXPECT_EQ(ActiveForm<TFormMojGlos>(), nullptr) << "the own voice form opened";
+        run.ClickStrip(100);
     });
     // A game still ends with Esc, back on the menu.
     PlayAndStopMemory(run);
@@ -295,35 +415,56 @@ TEST_F(Children, KioskModeKeepsTheMenuOnEscAndTheExitButtonAndShiftCtrlEscLeaves
         EXPECT_TRUE(MenuRun::Menu().Visible());
         run.App().KeyWith(plat::VK_ESCAPE, plat::ssShift | plat::ssCtrl);
     });
-    run.Phase([&] {
-        if (!Forms().Reklama->Visible()) return false;
-        run.Click(Forms().Reklama->ExitButton());
-        return true;
-    }, 100);
+    run.Step([&] {
+        TFormMain& menu = MenuRun::Menu();
+        EXPECT_FALSE(Forms().Reklama->Visible()) << "Shift+Ctrl+Esc ends the mode, not the program";
+        EXPECT_FALSE(menu.Kiosk());
+        EXPECT_TRUE(menu.ExitButton().Visible());
+        EXPECT_TRUE(menu.WorksheetButton().Visible());
+        EXPECT_TRUE(menu.ChildButton().Enabled());
+        EXPECT_TRUE(Forms().OProgramie->LinksActive());
+    });
+    run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
     EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
-TEST_F(Children, TheChildProofModeTurnedOnInTheChildFormHoldsFromTheNextStart) {
+// Ticking the mode in the child form takes effect at once and holds from the next start;
+// unticking, once Shift+Ctrl+Esc has given the form back, does the same the other way.
+TEST_F(Children, TheChildProofModeTickedInTheChildFormHoldsAtOnceAndFromTheNextStart) {
     MenuRun run(800, 600);
-    run.Step([&] { run.Click(MenuRun::Menu().ChildButton()); });
+    const auto tickInChildForm = [&] {
+        run.Step([&] { run.Click(MenuRun::Menu().ChildButton()); });
+        run.Step([&] {
+            TFormDziecko* form = ActiveForm<TFormDziecko>();
+            ASSERT_NE(form, nullptr);
+            EXPECT_NE(form->KioskButton().Caption().find("Shift+Ctrl+Esc"), std::string::npos);
+            run.Click(form->KioskButton());
+        });
+        run.Step([&] {
+            TFormDziecko* form = ActiveForm<TFormDziecko>();
+            ASSERT_NE(form, nullptr);
+            run.Click(form->CancelButton());
+        });
+    };
+    tickInChildForm();
     run.Step([&] {
-        TFormDziecko* form = ActiveForm<TFormDziecko>();
-        ASSERT_NE(form, nullptr);
-        run.Click(form->KioskButton());
-    });
-    run.Step([&] {
-        TFormDziecko* form = ActiveForm<TFormDziecko>();
-        ASSERT_NE(form, nullptr);
-        EXPECT_NE(form->KioskButton().Caption().find("[X]"), std::string::npos);
-        run.Click(form->CancelButton());
-    });
-    run.Step([&] {
-        EXPECT_FALSE(MenuRun::Menu().Kiosk());  // this run goes on as it started
+        EXPECT_TRUE(MenuRun::Menu().Kiosk());
         EXPECT_TRUE(ChildProfiles(run.ProgramDir()).KioskAtStart());
+        run.PressEsc();
     });
-    run.LeaveFromMenu();  // Esc still leaves in this run
+    run.Step([&] {
+        EXPECT_FALSE(Forms().Reklama->Visible());
+        run.App().KeyWith(plat::VK_ESCAPE, plat::ssShift | plat::ssCtrl);
+    });
+    tickInChildForm();
+    run.Step([&] {
+        EXPECT_FALSE(MenuRun::Menu().Kiosk());
+        EXPECT_FALSE(ChildProfiles(run.ProgramDir()).KioskAtStart());
+    });
+    run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
 // Both graphics sets: the form fits on the screen, lists the children with the session's child

@@ -16,6 +16,7 @@
 #include "menu/CUstGry.h"
 #include "menu/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
+#include "platform/Application.h"
 
 namespace {
 
@@ -103,6 +104,47 @@ TEST(Statistics, CountedGameLeavesARecordAndItsSummary) {
     });
     run.Step([&] { run.Click(Forms().Reklama->ExitButton()); });
     EXPECT_EQ(run.Run(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The child's folder goes while the program runs (deleted by hand, a removed stick): the summary
+// says that the game was not saved and why, and the settings saved after each click say their
+// failure once, not at every click.
+TEST(Statistics, ALostRecordIsSaidOnTheSummaryAndAFailedSettingsSaveOnce) {
+    if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
+    MenuRun run(800, 600);
+    run.SetArgs({"--child", "Ala"});
+    const auto settingsWarnings = [] {
+        int count = 0;
+        for (const auto& box : plat::App().MessageBoxLog()) count += box.Text.find("ustawień") != std::string::npos;
+        return count;
+    };
+    run.Step([&] {
+        std::filesystem::remove_all(StatRec()->FilePath().parent_path());
+        run.StartGameFromMenu(2);
+    });
+    run.Step([&] { run.PressEsc(); });
+    run.Step([&] {
+        TFormKoniecGry& summary = *Forms().KoniecGry;
+        ASSERT_TRUE(summary.Visible());
+        ASSERT_TRUE(summary.lab_Zapis->Visible()) << "the lost record is not said";
+        EXPECT_NE(summary.lab_Zapis->Caption().find("nie udało się zapisać"), std::string::npos);
+        EXPECT_NE(summary.lab_Zapis->Caption().find("nie istnieje"), std::string::npos);
+        run.Photograph("summary-record-lost.png");
+        run.ClickEnd();
+    });
+    run.Step([&] {
+        EXPECT_EQ(settingsWarnings(), 0);
+        run.Click(MenuRun::Menu().LevelButton(1));
+    });
+    run.Step([&] { run.Click(MenuRun::Menu().LevelButton(2)); });
+    run.Step([&] { EXPECT_EQ(settingsWarnings(), 1); });
+    run.LeaveFromMenu();
+    EXPECT_EQ(run.Run(), 0);
+    EXPECT_EQ(run.App().StepsLeft(), 0u);
 }
 
 }  // namespace

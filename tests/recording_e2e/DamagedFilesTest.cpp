@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -64,6 +66,17 @@ std::string Catalogue(const std::map<int, std::string>& names, int skip = -1) {
 }
 
 const std::map<int, std::string> kNames = {{0, "Ala"}, {2, "Ewa"}, {5, "Olek"}};
+
+// A short stereo 44.1 kHz recording, as another device leaves it.
+std::string ForeignWaveBytes(int seconds) {
+    plat::WaveData wave;
+    wave.Channels = 2;
+    wave.SampleRate = 44100;
+    wave.BitsPerSample = 16;
+    wave.Samples.assign(static_cast<size_t>(44100 * 4 * seconds), 0x10);
+    const std::vector<uint8_t> bytes = plat::EncodeWave(wave);
+    return {bytes.begin(), bytes.end()};
+}
 
 std::string RandomBytes() {
     std::string bytes(4096, '\0');
@@ -150,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueCase{"BrokenFirstHeader",
                       [](const fs::path& n) { WriteFile(n / "record.xtr", Catalogue(kNames).substr(std::string("[Nagranie0]").size()).insert(0, "[Nagranie0")); },
                       kNames, true, nullptr},
+        CatalogueCase{"ByteOrderMark", [](const fs::path& n) { WriteFile(n / "record.xtr", "\xEF\xBB\xBF" + Catalogue(kNames)); }, kNames, false,
+                      nullptr},
+        CatalogueCase{"NulInFirstHeader",
+                      [](const fs::path& n) { WriteFile(n / "record.xtr", Catalogue(kNames).insert(4, 1, '\0')); }, kNames, true, nullptr},
         CatalogueCase{"MissingMiddleSection", [](const fs::path& n) { WriteFile(n / "record.xtr", Catalogue(kNames, 1)); }, kNames, false,
                       nullptr},
         CatalogueCase{"DuplicateSections",
@@ -177,6 +194,86 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {}, false, "plik specjalny"}),
     [](const ::testing::TestParamInfo<CatalogueCase>& info) { return std::string(info.param.name); });
+
+// A catalogue lost to junk or emptied while the recordings stay: every Nagranie<n>.wav comes back
+// as a row with its day and no name, which plays; a take into a row the therapist did not choose
+// never replaces one of them, nor a file that another row names.
+TEST(LostCatalogue, TakesBackTheRecordingsAndANewTakeReplacesNone) {
+    SKIP_WITHOUT_PACK();
+    for (const std::string& junk : {std::string(), RandomBytes()}) {
+        RecordingRun run;
+        const fs::path nagrane = run.ProgramDir() / "Nagrane";
+        const std::string orphan = ForeignWaveBytes(1);
+        WriteFile(nagrane / "record.xtr", junk);
+        WriteFile(nagrane / "Nagranie0.wav", orphan);
+        WriteFile(nagrane / "Nagranie3.wav", orphan);
+        const auto day = std::chrono::file_clock::now() - std::chrono::hours(24 * 40);
+        fs::last_write_time(nagrane / "Nagranie3.wav", day);
+        const std::time_t moment = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(day));
+        std::tm local{};
+        localtime_r(&moment, &local);
+        char dayText[16];
+        std::strftime(dayText, sizeof dayText, "%d.%m.%Y", &local);
+        run.Step([&] { run.OpenRecordingsTab(); });
+        run.Step([&] {
+            RecordingsPanel& panel = RecordingRun::Panel();
+            for (int row = 0; row < 8; ++row) {
+                EXPECT_EQ(panel.NameField(row).Text(), "") << "row " << row;
+                EXPECT_EQ(!panel.DateText(row).Caption().empty(), row == 0 || row == 3) << "row " << row;
+            }
+            EXPECT_EQ(panel.DateText(3).Caption(), dayText);
+            run.Click(panel.TickBox(3).GetImage());
+        });
+        run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
+        run.Step([&] {
+            EXPECT_TRUE(RecordingRun::Menu().Busy()) << "the taken-back recording does not play";
+            run.App().Wait(3000);
+        });
+        // A new take into a free row.
+        run.Step([&] { run.TickAndName(1, "Zosia"); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+        run.Step([&] { run.App().Wait(500); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+        run.Step([&] {
+            EXPECT_EQ(RecorderErrors(), std::vector<std::string>{});
+            EXPECT_EQ(run.ReadText("Nagrane/Nagranie0.wav"), orphan);
+            EXPECT_EQ(run.ReadText("Nagrane/Nagranie3.wav"), orphan);
+            EXPECT_EQ(fs::file_size(nagrane / "Nagranie1.wav"), 46u + 11025u * 2);
+            const CIniText written = CIniText::Parse(run.ReadText("Nagrane/record.xtr"));
+            EXPECT_EQ(written.Read("Nagranie0", "Plik"), "Nagranie0");
+            EXPECT_EQ(written.Read("Nagranie3", "Plik"), "Nagranie3");
+            EXPECT_EQ(written.Read("Nagranie1", "Nazwa"), "Zosia");
+        });
+        run.Leave();
+        EXPECT_EQ(run.Run(), 0);
+    }
+}
+
+TEST(LostCatalogue, ATakeNeverReplacesTheFileOfAnotherRow) {
+    SKIP_WITHOUT_PACK();
+    // Row 4 names the file row 1 would record into.
+    std::string catalogue = Catalogue({});
+    const std::string own = "[Nagranie3]\r\nPlik=\r\n";
+    catalogue.replace(catalogue.find(own), own.size(), "[Nagranie3]\r\nPlik=Nagranie0\r\n");
+    RecordingRun run(catalogue);
+    const fs::path nagrane = run.ProgramDir() / "Nagrane";
+    const std::string held = ForeignWaveBytes(1);
+    WriteFile(nagrane / "Nagranie0.wav", held);
+    run.Step([&] { run.OpenRecordingsTab(); });
+    run.Step([&] { run.TickAndName(0, "Zosia"); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.App().Wait(500); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] {
+        EXPECT_EQ(run.ReadText("Nagrane/Nagranie0.wav"), held);
+        const CIniText written = CIniText::Parse(run.ReadText("Nagrane/record.xtr"));
+        const std::string file = written.Read("Nagranie0", "Plik");
+        EXPECT_NE(file, "Nagranie0");
+        EXPECT_EQ(fs::file_size(nagrane / (file + ".wav")), 46u + 11025u * 2);
+    });
+    run.Leave();
+    EXPECT_EQ(run.Run(), 0);
+}
 
 // --- The sound files ------------------------------------------------------------------------
 

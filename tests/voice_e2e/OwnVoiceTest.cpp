@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "app/TFormPytanie.h"
 #include "content/OwnVoice.h"
 #include "games/oddoneout/CgraNiep_Karty.h"
 #include "games/oddoneout/TFormRoZidAdavor2.h"
@@ -18,6 +19,7 @@
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 #include "platform/WaveFile.h"
+#include "platform/WindowManager.h"
 #include "platform/WholeFile.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/TFormMojGlos.h"
@@ -39,6 +41,8 @@ TFormMojGlos* OwnVoiceForm() {
         if (auto* own = dynamic_cast<TFormMojGlos*>(form)) return own;
     return nullptr;
 }
+
+TFormPytanie* ActiveQuestion() { return dynamic_cast<TFormPytanie*>(plat::App().Windows().Active()); }
 
 void ClickButton(ProgramRun& run, Button button) {
     const plat::Rect r = OwnVoiceForm()->ButtonRect(button);
@@ -132,6 +136,23 @@ TEST_P(OwnVoiceForm_, RecordsAWordKeepsItTrimmedAndGoesBackToSynthesis) {
     run.Step([&] {
         EXPECT_EQ(Played(run, soundsBefore), std::vector<std::string>{OwnVoicePath(key).string()});
         ClickButton(run, Button::Restore);
+    });
+    // Going back to the synthesis asks first; Nie keeps the recording.
+    run.Step([&] {
+        TFormPytanie* question = ActiveQuestion();
+        ASSERT_NE(question, nullptr) << "the recording went without a question";
+        EXPECT_TRUE(HasOwnVoice(key));
+        run.Click(question->NoButton());
+    });
+    run.Step([&] {
+        EXPECT_EQ(ActiveQuestion(), nullptr);
+        EXPECT_TRUE(HasOwnVoice(key));
+        ClickButton(run, Button::Restore);
+    });
+    run.Step([&] {
+        TFormPytanie* question = ActiveQuestion();
+        ASSERT_NE(question, nullptr);
+        run.Click(question->YesButton());
     });
     run.Step([&] {
         EXPECT_FALSE(HasOwnVoice(key));
