@@ -145,7 +145,7 @@ std::unique_ptr<SdlScreen> SdlScreen::Create(SDL_Window* window, Size screen, bo
     }
     auto texture = std::make_unique<ScaledTextureScreen>();
     if (texture->Open(window, screen)) return texture;
-    if (error) *error = std::string("cannot create the scaled screen: ") + SDL_GetError();
+    if (error) *error = std::string("nie można utworzyć powiększonego ekranu (") + SDL_GetError() + ")";
     return nullptr;
 }
 

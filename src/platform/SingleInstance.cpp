@@ -99,7 +99,7 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::PrepareFolder(const std::filesystem::path& dir) {
     if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        error_ = "cannot create " + dir.string() + ": " + std::strerror(errno);
+        error_ = "nie można utworzyć folderu „" + dir.string() + "” (" + std::strerror(errno) + ")";
         return false;
     }
     struct stat st{};

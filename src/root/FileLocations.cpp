@@ -81,11 +81,11 @@ bool MakeUserDir(const fs::path& dir, std::string* error) {
     std::error_code ec;
     if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
     if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        if (error) *error = dir.string() + ": " + std::strerror(errno);
+        if (error) *error = "nie można utworzyć folderu „" + dir.string() + "” (" + std::strerror(errno) + ")";
         return false;
     }
     if (!IsDir(dir)) {
-        if (error) *error = dir.string() + ": not a folder";
+        if (error) *error = "„" + dir.string() + "” nie jest folderem";
         return false;
     }
     return true;

@@ -81,7 +81,7 @@ std::unique_ptr<plat::SingleInstance> TakeSingleInstance(plat::Application& app,
     } else {
         // No lock could be made at all (an unusable runtime folder): that says nothing about other
         // copies, so the program runs without the guard rather than not at all.
-        std::fprintf(stderr, "mowiaki: running without the single-instance lock: %s\n", instance->Error().c_str());
+        std::fprintf(stderr, "mowiaki: program działa bez blokady drugiej kopii: %s\n", instance->Error().c_str());
     }
     return instance;
 }
