@@ -71,6 +71,7 @@ TEST_P(SibilantMirror, RecordsEachWzorzecShowsTheSoundAndCountsTheHolds) {
     run.Step([&] {
         ASSERT_NE(ProgramRun::Menu().MirrorButton(), nullptr);
         ASSERT_TRUE(ProgramRun::Menu().MirrorButton()->Visible());
+        run.Photograph("mirror-menu-" + tag + ".png");
         run.Click(*ProgramRun::Menu().MirrorButton());
     });
     run.Step([&] {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "menu/ChildProfiles.h"
+#include "root/CommandLine.h"
 #include "sibilant/WzorzecStore.h"
 #include "support/ProgramProcess.h"
 
@@ -60,23 +62,33 @@ TEST_F(SibilantCommand, AVowelIsNoHeldSibilantAndABadFileEndsWithOne) {
     EXPECT_EQ(RunProgram({"--sibilant"}, home_.Path()).Code, 2);
 }
 
-// A child whose own S sounds as the synthesiser's Ś: against her wzorzec that sound is her S.
-TEST_F(SibilantCommand, WithAChildItJudgesAgainstHerWzorzec) {
-    const fs::path userDir = home_ / ".local" / "share" / "mowiaki";
-    fs::create_directories(userDir);
+// A child whose own S sounds as the synthesiser's Ś: against her wzorzec that sound is her S. Run
+// in the program's own command line over a program folder of the test, whose user files lie in it.
+TEST(SibilantChildCommand, WithAChildItJudgesAgainstHerWzorzec) {
+    testsupport::TempDir program;
     std::string error;
-    const auto child = ChildProfiles(userDir).Add("Ala", &error);
+    const auto child = ChildProfiles(program.Path()).Add("Ala", &error);
     ASSERT_TRUE(child) << error;
     sibilant::Wzorce wzorce;
     wzorce[static_cast<size_t>(sibilant::Place::S)] = sibilant::SibilantMeasures{4850, 2760};
     ASSERT_TRUE(sibilant::SaveWzorce(child->Folder / kWzorceFile, wzorce));
-
-    const auto own = RunProgram({"--sibilant", Fixture("si.wav").string(), "--child", "Ala"}, home_.Path());
-    EXPECT_EQ(own.Code, 0) << own.Err;
-    EXPECT_EQ(LastLine(own.Out), "najbliżej: S");
-    const auto unknown = RunProgram({"--sibilant", Fixture("si.wav").string(), "--child", "Ola"}, home_.Path());
-    EXPECT_EQ(unknown.Code, 1);
-    EXPECT_EQ(unknown.Err, "mowiaki: nie ma dziecka o imieniu \"Ola\"\n");
+    const auto ask = [&](const std::string& name, std::string& out, std::string& err) {
+        std::ostringstream o, e;
+        const auto code = RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string(), "--child", name}), o, e,
+                                         {.ProgramDir = program.Path()});
+        out = o.str();
+        err = e.str();
+        return code;
+    };
+    std::string out, err;
+    EXPECT_EQ(ask("Ala", out, err), 0) << err;
+    EXPECT_EQ(LastLine(out), "najbliżej: S");
+    EXPECT_EQ(ask("Ola", out, err), 1);
+    EXPECT_EQ(err, "mowiaki: nie ma dziecka o imieniu \"Ola\"\n");
+    // Without the child the same sound is Ś by the default ranges.
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string()}), o, e, {.ProgramDir = program.Path()}), 0);
+    EXPECT_EQ(LastLine(o.str()), "najbliżej: Ś");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ MirrorLayout::MirrorLayout(const CDisplay& display)
     score = Box(*this, 230, 300, 300, 200);
     for (int i = 0; i < 3; ++i) targets[i] = Box(*this, 560 + i * 62, 328, 54, 48);
     wzorzecButton = Box(*this, 560, 392, 178, 38);
-    wzorzecStatus = Box(*this, 540, 436, 170, 60);
+    wzorzecStatus = Box(*this, 560, 436, 180, 60);
     help = Box(*this, 230, 508, 460, 80);
     stop = plat::Point{x0 + K(718), y0 + K(506)};
     const std::string prefix = std::string("Data/Intf/Spec/") + (small ? "R2_" : "R3_");

@@ -116,7 +116,7 @@ void TFormLusterko::Poll() {
     const auto pixel = [this](const std::optional<double>& n) { return n ? layout_.BarX(*n) : -1; };
     if (pixel(oldNeedle) != pixel(needle_)) Refresh(layout_.bar, &TFormLusterko::PaintBar);
     if (oldVerdict != verdict_ || wasOnTarget != onTarget_) Refresh(layout_.verdict, &TFormLusterko::PaintVerdict);
-    if (game_.HeldMs() / 100 != shownHeldMs_ / 100) {
+    if (game_.HeldMs() / 100 != shownHeldMs_ / 100 || game_.Wrong() != shownWrong_) {
         Refresh(layout_.track, &TFormLusterko::PaintTrack);
         Refresh(layout_.score, &TFormLusterko::PaintScore);
     }

@@ -90,7 +90,8 @@ private:
     std::optional<sibilant::Place> heard_;
     std::string verdict_;
     std::string wzorzecStatus_;
-    int shownHeldMs_ = -1;
+    int shownHeldMs_ = -1;  // what the balloon and the score show now
+    int shownWrong_ = -1;
     std::unique_ptr<CTransBitmap> balloon_;
     std::unique_ptr<CTransBitmap> smiley_;
     std::unique_ptr<CPrzyciskC> stopButton_;

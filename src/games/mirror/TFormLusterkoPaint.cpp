@@ -133,6 +133,7 @@ void TFormLusterko::PaintScore(plat::Canvas& canvas) {
         "Najdłużej: " + Seconds(game_.BestMs()),
         "Udało się: " + std::to_string(game_.Right()) + "   Inna głoska: " + std::to_string(game_.Wrong()),
     };
+    shownWrong_ = game_.Wrong();
     int y = l.score.Top;
     for (size_t i = 0; i < std::size(lines); ++i) {
         canvas.TextFont = MakeFont("Arial Black", l.K(i == 0 ? 20 : 17), i == 0 ? kGoalLine : kInk);
