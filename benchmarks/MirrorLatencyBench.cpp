@@ -239,6 +239,7 @@ void MirrorLatency(benchmark::State& state) {
 
 BENCHMARK(MirrorLatency)
     ->ArgNames({"w", "h"})
+    ->Args({800, 600})
     ->Args({1024, 768})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

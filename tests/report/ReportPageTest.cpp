@@ -81,7 +81,7 @@ TEST_F(ReportFileTest, TheSibilantMirrorsGamesAreReportedUnderItsName) {
     EXPECT_NE(page.find("Lusterko 1 4 min 0 s 80%"), std::string::npos) << page;
     EXPECT_EQ(page.find("nieznana gra"), std::string::npos);
     ASSERT_EQ(MakeCsv(), 0) << err.str();
-    EXPECT_NE(ReadText(Csv()).find(";Lusterko;1;SZ, S;;240;0;4;1;tak;"), std::string::npos) << ReadText(Csv());
+    EXPECT_NE(ReadText(Csv()).find(";Lusterko;1;SZ, S;;240;4;1;0;tak;"), std::string::npos) << ReadText(Csv());
 }
 TEST_F(ReportFileTest, ThePageNeedsNoScriptAndNoNetworkAndPrintsOnA4) {
     WriteBytes(Stats(), StatBytes(KnownGames()));
