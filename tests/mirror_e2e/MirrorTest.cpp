@@ -13,6 +13,7 @@
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
+#include "platform/RecordingDevice.h"
 #include "sibilant/WzorzecStore.h"
 #include "support/ProgramRun.h"
 #include "support/SibilantSounds.h"
@@ -143,6 +144,31 @@ TEST_P(SibilantMirror, RecordsEachWzorzecShowsTheSoundAndCountsTheHolds) {
             EXPECT_NE(it->path().extension(), ".wav") << it->path();
         }
     });
+    run.LeaveFromMenu();
+    EXPECT_EQ(run.Run(), 0);
+}
+
+// A machine without a microphone: the mirror says so where the verdict goes and the menu gets its
+// form back as after any game.
+TEST(SibilantMirrorWithoutInput, SaysThereIsNoDeviceAndEndsAsAnyGame) {
+    if (!ProgramRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
+    ProgramRun run(800, 600);
+    run.App().Backend().RecorderInput().NoDevice = true;
+    run.Step([&] { run.ClickStrip(400); });
+    run.Step([&] { run.Click(*ProgramRun::Menu().MirrorButton()); });
+    run.Step([&] {
+        ASSERT_NE(Mirror(), nullptr);
+        EXPECT_FALSE(Mirror()->Listening());
+        EXPECT_EQ(Mirror()->VerdictText(), plat::RecorderErrorText(plat::kRecorderNoDevice));
+        ClickIn(run, Mirror()->Layout().wzorzecButton);  // nothing to listen with: nothing happens
+    });
+    run.Step([&] {
+        EXPECT_EQ(Mirror()->WzorzecText(), "Wzorzec S: domyślny");
+        run.PressEsc();
+    });
+    run.Phase([] { return ProgramRun::Summary().Visible(); }, 50);
+    run.Do([&] { run.ClickEnd(); });
+    run.Phase([] { return Mirror() == nullptr; }, 50);
     run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
 }
