@@ -72,10 +72,11 @@ TEST(SibilantChildCommand, WithAChildItJudgesAgainstHerWzorzec) {
     sibilant::Wzorce wzorce;
     wzorce[static_cast<size_t>(sibilant::Place::S)] = sibilant::SibilantMeasures{4850, 2760};
     ASSERT_TRUE(sibilant::SaveWzorce(child->Folder / kWzorceFile, wzorce));
+    CommandContext context;
+    context.ProgramDir = program.Path();
     const auto ask = [&](const std::string& name, std::string& out, std::string& err) {
         std::ostringstream o, e;
-        const auto code = RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string(), "--child", name}), o, e,
-                                         {.ProgramDir = program.Path()});
+        const auto code = RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string(), "--child", name}), o, e, context);
         out = o.str();
         err = e.str();
         return code;
@@ -87,7 +88,7 @@ TEST(SibilantChildCommand, WithAChildItJudgesAgainstHerWzorzec) {
     EXPECT_EQ(err, "mowiaki: nie ma dziecka o imieniu \"Ola\"\n");
     // Without the child the same sound is Ś by the default ranges.
     std::ostringstream o, e;
-    EXPECT_EQ(RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string()}), o, e, {.ProgramDir = program.Path()}), 0);
+    EXPECT_EQ(RunCommandLine(ParseCommandLine({"--sibilant", Fixture("si.wav").string()}), o, e, context), 0);
     EXPECT_EQ(LastLine(o.str()), "najbliżej: Ś");
 }
 
