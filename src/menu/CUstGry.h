@@ -16,6 +16,8 @@ public:
     static constexpr int32_t kVovore2 = 2;
     static constexpr int32_t kRoZidAdavor2 = 3;
     static constexpr int32_t kZuvad = 4;
+    // The sibilant mirror of the recordings tab: a game in the statistics, with no settings record.
+    static constexpr int32_t kLusterko = 5;
 
     static constexpr int16_t kMalo = 1;     // few tasks
     static constexpr int16_t kSrednio = 2;  // medium
@@ -54,6 +56,7 @@ inline constexpr std::array<SGameName, 4> kGameNames{{
     {CUstGry::kRoZidAdavor2, "Co nie pasuje?"},
     {CUstGry::kZuvad, "Nurek"},
 }};
+inline constexpr SGameName kLusterkoName{CUstGry::kLusterko, "Lusterko"};
 
 // Forward Fisher-Yates with the framework's range generator.
 void ShuffleInts(std::span<int32_t> values);

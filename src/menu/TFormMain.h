@@ -106,6 +106,7 @@ public:
     CPrzyciskP& RecStopButton() { return *recStopButton_; }
     // Opens the "Mój głos" form from the recordings tab; null when the run has none.
     plat::PaintBox* OwnVoiceButton() { return ownVoiceButton_.get(); }
+    plat::PaintBox* MirrorButton() { return mirrorButton_.get(); }
     CPrzyciskP& UpButton() { return *upButton_; }
     CPrzyciskP& DownButton() { return *downButton_; }
     CScrollBar& RecordingsBar() { return *recordingsBar_; }
@@ -163,6 +164,11 @@ private:
     // Locks the menu while a sound runs: only the stop button and Esc stay usable.
     void LockForSound();
     void CreateOwnVoiceButton(std::function<void()> open);
+    void CreateMirrorButton(std::function<void()> open);
+    // A button of the recordings tab, its right edge at right, running open.
+    std::unique_ptr<plat::PaintBox> MakeTabButton(const char* text, int right, std::function<void()>& open,
+                                                  bool lockedInKiosk);
+    // Shows or hides the recordings tab's buttons to its own forms.
     void ShowOwnVoiceButton(bool shown);
     void ShowRecorderError(const std::string& text);
     void DropFocus();
@@ -206,6 +212,8 @@ private:
     std::unique_ptr<CNagrywanie> recorder_;
     std::unique_ptr<plat::PaintBox> ownVoiceButton_;
     std::function<void()> openOwnVoice_;
+    std::unique_ptr<plat::PaintBox> mirrorButton_;
+    std::function<void()> openMirror_;
     WorksheetWriter worksheetWriter_;
     RecordingsMaker makeRecordings_;
     std::unique_ptr<plat::Label> childLabel_;

@@ -58,6 +58,7 @@ void TFormMain::MakeRecordings() {
     }
     // The own voice belongs to the user, not to a child: its button is made once.
     if (made.openOwnVoice && !openOwnVoice_) CreateOwnVoiceButton(std::move(made.openOwnVoice));
+    if (made.openMirror && !openMirror_) CreateMirrorButton(std::move(made.openMirror));
 }
 
 void TFormMain::ReplaceRecordings() {

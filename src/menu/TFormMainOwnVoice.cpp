@@ -1,6 +1,6 @@
-// The recordings tab's way to the therapist's own voice for the model words: a button left of the
-// play button that opens the "Mój głos" form while no sound of the tab runs (greyed and inert in
-// the child-proof mode).
+// The recordings tab's ways to its own forms: a button left of the play button that opens the
+// "Mój głos" form (greyed and inert in the child-proof mode), and left of it one that opens the
+// sibilant mirror ("Lusterko"), both while no sound of the tab runs.
 #include "app/CDisplay.h"
 #include "menu/TFormMain.h"
 #include "platform/Canvas.h"
@@ -9,42 +9,58 @@ namespace {
 
 constexpr plat::Colour kFace = plat::MakeColour(60, 120, 200);
 constexpr plat::Colour kInertFace = plat::MakeColour(150, 155, 165);
-constexpr const char* kText = "Mój głos";
+constexpr const char* kOwnVoiceText = "Mój głos";
+constexpr const char* kMirrorText = "Lusterko";
 
 }  // namespace
 
-void TFormMain::CreateOwnVoiceButton(std::function<void()> open) {
-    openOwnVoice_ = std::move(open);
+std::unique_ptr<plat::PaintBox> TFormMain::MakeTabButton(const char* text, int right, std::function<void()>& open,
+                                                         bool lockedInKiosk) {
     const int k = Display().IsSmallSet() ? 100 : 128;
-    const plat::Point play = layout_.Play().place;
     const int width = 110 * k / 100;
     const int height = 34 * k / 100;
-    ownVoiceButton_ = std::make_unique<plat::PaintBox>(*this);
-    ownVoiceButton_->SetBounds(play.X - 20 * k / 100 - width, play.Y + 13 * k / 100, width, height);
-    ownVoiceButton_->SetCursor(plat::Cursor::HandPoint);
-    ownVoiceButton_->OnPaint = [this, k] {
-        plat::Canvas& canvas = ownVoiceButton_->GetCanvas();
+    auto button = std::make_unique<plat::PaintBox>(*this);
+    button->SetBounds(right - width, layout_.Play().place.Y + 13 * k / 100, width, height);
+    button->SetCursor(plat::Cursor::HandPoint);
+    plat::PaintBox* box = button.get();
+    box->OnPaint = [this, box, text, k, lockedInKiosk] {
+        plat::Canvas& canvas = box->GetCanvas();
         canvas.Brush = plat::BrushStyle::Solid;
-        canvas.BrushColour = kiosk_ ? kInertFace : kFace;
-        canvas.FillRect(ownVoiceButton_->ClientRect());
+        canvas.BrushColour = lockedInKiosk && kiosk_ ? kInertFace : kFace;
+        canvas.FillRect(box->ClientRect());
         canvas.Brush = plat::BrushStyle::Clear;
         canvas.TextFont.Name = "Arial Black";
         canvas.TextFont.Height = 15 * k / 100;
         canvas.TextFont.Color = plat::kWhite;
-        const plat::Size text = canvas.TextExtent(kText);
-        canvas.TextOut((ownVoiceButton_->Width() - text.Width) / 2, (ownVoiceButton_->Height() - text.Height) / 2, kText);
+        const plat::Size size = canvas.TextExtent(text);
+        canvas.TextOut((box->Width() - size.Width) / 2, (box->Height() - size.Height) / 2, text);
     };
-    ownVoiceButton_->Hide();
-    ownVoiceButton_->OnClick = [this] {
+    box->Hide();
+    box->OnClick = [this, &open, lockedInKiosk] {
         // The child-proof mode keeps the therapist's recordings out of a child's reach.
-        if (busy_ || kiosk_ || !openOwnVoice_) return;
-        // The form records through its own device; the tab's recorder lets go of the sound first.
+        if (busy_ || (lockedInKiosk && kiosk_) || !open) return;
+        // The form listens or records through its own device; the tab's recorder lets go first.
         if (recorder_) recorder_->Close();
-        openOwnVoice_();
+        open();
         DropFocus();
     };
+    return button;
+}
+
+void TFormMain::CreateOwnVoiceButton(std::function<void()> open) {
+    openOwnVoice_ = std::move(open);
+    const int k = Display().IsSmallSet() ? 100 : 128;
+    ownVoiceButton_ = MakeTabButton(kOwnVoiceText, layout_.Play().place.X - 20 * k / 100, openOwnVoice_, true);
+}
+
+void TFormMain::CreateMirrorButton(std::function<void()> open) {
+    openMirror_ = std::move(open);
+    const int k = Display().IsSmallSet() ? 100 : 128;
+    const int right = ownVoiceButton_ ? ownVoiceButton_->Left() - 12 * k / 100 : layout_.Play().place.X - 20 * k / 100;
+    mirrorButton_ = MakeTabButton(kMirrorText, right, openMirror_, false);
 }
 
 void TFormMain::ShowOwnVoiceButton(bool shown) {
     if (ownVoiceButton_) ownVoiceButton_->SetVisible(shown);
+    if (mirrorButton_) mirrorButton_->SetVisible(shown);
 }

@@ -15,6 +15,7 @@
 namespace plat {
 
 struct WaveData;
+class SoundCapture;
 
 // One input event in screen coordinates, as the backend delivers it to the message loop.
 struct InputEvent {
@@ -85,6 +86,8 @@ public:
     virtual AudioOutput* Audio() = 0;
     // The recorder's device, or null when the machine has none (the recorder then reports it).
     virtual std::unique_ptr<RecordingDevice> CreateRecorder(Application&) { return nullptr; }
+    // Live capture from the input, or null when the machine has none.
+    virtual std::unique_ptr<SoundCapture> CreateCapture();
     // Tests read the logs of sounds and message boxes; the real program keeps none.
     virtual bool KeepsLogs() const { return false; }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FakeCapture.h"
 #include "platform/FakeRecorder.h"
 
 namespace plat {
@@ -35,7 +36,8 @@ public:
     std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override {
         return std::make_unique<FakeRecorder>(app, clock_, recorderInput_);
     }
-    // What every fake recording device captures and how it fails.
+    std::unique_ptr<SoundCapture> CreateCapture() override { return std::make_unique<FakeCapture>(clock_, recorderInput_); }
+    // What every fake recording device and live capture hears, and how they fail.
     FakeRecorderInput& RecorderInput() { return recorderInput_; }
 
     // Scripted input, handled in order by the message loop.

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/SdlAudioOutput.h"
+#include "platform/SdlCapture.h"
 #include "platform/SdlRecorder.h"
 #include "platform/SdlScreen.h"
 #include "platform/TextCodec.h"
@@ -285,6 +286,8 @@ void SdlBackend::RaiseWindow() {
 AudioOutput* SdlBackend::Audio() { return impl_->audio.get(); }
 
 std::unique_ptr<RecordingDevice> SdlBackend::CreateRecorder(Application& app) { return SdlRecorder::Create(app); }
+
+std::unique_ptr<SoundCapture> SdlBackend::CreateCapture() { return SdlCapture::Create(); }
 
 Size SdlBackend::WindowPixelSize() const {
     int w = 0, h = 0;

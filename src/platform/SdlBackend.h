@@ -38,6 +38,7 @@ public:
     void RaiseWindow() override;
     AudioOutput* Audio() override;
     std::unique_ptr<RecordingDevice> CreateRecorder(Application& app) override;
+    std::unique_ptr<SoundCapture> CreateCapture() override;
 
     // The screen the program sees for a window of this size.
     static Size ScreenFor(Size window, bool scale);

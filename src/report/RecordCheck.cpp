@@ -1,5 +1,7 @@
 #include "report/RecordCheck.h"
 
+#include "report/ReportStats.h"
+
 namespace report {
 
 namespace {
@@ -19,7 +21,7 @@ bool IsRealDateTime(const plat::SystemTime& t) {
 }
 
 RecordProblem CheckRecord(const StatRecord& record, int64_t nowUnixMs) {
-    if (record.IdGry < 1 || record.IdGry > 4) return RecordProblem::UnknownGame;
+    if (record.IdGry < 1 || record.IdGry > kGameCount) return RecordProblem::UnknownGame;
     if (record.Poczatek.Year < 2000 || !IsRealDateTime(record.Poczatek)) return RecordProblem::BadDate;
     if (plat::UnixMsFromSystemTime(record.Poczatek) > nowUnixMs) return RecordProblem::FutureDate;
     if (record.Czas < 0 || record.Pomoc < 0 || record.Dobre < 0 || record.Zle < 0) return RecordProblem::NegativeCount;

@@ -12,7 +12,7 @@
 
 namespace report {
 
-inline constexpr int kGameCount = 4;  // ids 1 to 4
+inline constexpr int kGameCount = 5;  // ids 1 to 4, and 5 the sibilant mirror
 inline constexpr size_t kRecentGames = 50;
 // A chart shows days; when more than this many days had games, weeks; then months; then years.
 inline constexpr size_t kMaxChartPoints = 60;

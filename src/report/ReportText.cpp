@@ -33,6 +33,7 @@ std::string TwoDigits(int v) {
 std::string GameName(int32_t id) {
     for (const SGameName& game : kGameNames)
         if (game.Id == id) return game.Name;
+    if (id == kLusterkoName.Id) return kLusterkoName.Name;
     return "gra " + std::to_string(id);
 }
 

@@ -14,7 +14,9 @@
 #include "report/WordList.h"
 #include "root/FileLocations.h"
 #include "root/KeptDataFiles.h"
+#include "root/SibilantCommand.h"
 #include "root/WorksheetCommand.h"
+#include "sibilant/WzorzecStore.h"
 
 namespace {
 
@@ -43,6 +45,9 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --import-voice FOLDER wczytuje własne nagrania słów: pliki <klucz>.wav, .flac, .ogg lub .mp3\n"
            "                        (klucz jak w --words); przycina je do słowa i wyrównuje głośność\n"
            "  --export-voice FOLDER zapisuje własne nagrania słów do folderu jako <klucz>.wav\n"
+           "  --sibilant PLIK       ocenia utrzymaną głoskę syczącą w nagraniu (WAV, FLAC, Ogg, MP3): środek\n"
+           "                        ciężkości i szczyt szumu w Hz, jaką część czasu trwał szum, i do której\n"
+           "                        głoski (S, SZ, Ś) jest najbliżej; z --child wobec wzorców tego dziecka\n"
            "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv\n"
            "                        i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
            "  --kiosk               tryb dziecka: pełny ekran; nic w menu nie kończy programu, nie zmienia\n"
@@ -96,6 +101,20 @@ int RunVoiceCommand(const CommandLine& line, const fs::path& userDir, std::ostre
     }
     SetOwnVoiceDir({});
     return code;
+}
+
+// Judged against the child's wzorce with --child, against the default ranges otherwise.
+int RunSibilant(const CommandLine& line, const fs::path& userDir, std::ostream& out, std::ostream& err) {
+    sibilant::TargetSet targets;
+    if (line.Child) {
+        const std::optional<ChildProfile> child = ChildProfiles(userDir).Find(*line.Child);
+        if (!child) {
+            err << "mowiaki: nie ma dziecka o imieniu \"" << TidyChildName(*line.Child) << "\"\n";
+            return 1;
+        }
+        targets = sibilant::TargetSet(sibilant::LoadWzorce(child->Folder / kWzorceFile));
+    }
+    return RunSibilantCommand(line.SibilantFile, targets, out, err);
 }
 
 }  // namespace
@@ -167,6 +186,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const auto dir = OptionValue(args, i, "--export-voice");
             if (!dir || (a == "--export-voice" && IsOption(*dir))) fail("opcja --export-voice wymaga folderu");
             if (dir) line.ExportVoiceDir = *dir;
+        } else if (a == "--sibilant" || a.starts_with("--sibilant=")) {
+            const auto file = OptionValue(args, i, "--sibilant");
+            if (!file || (a == "--sibilant" && IsOption(*file))) fail("opcja --sibilant wymaga nazwy pliku");
+            if (file) line.SibilantFile = *file;
         } else if (a == "--window") {
             if (!hasNext) fail("opcja --window wymaga wartości");
             line.GameArgs.push_back(a);
@@ -218,6 +241,7 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
         out << TFormOProgramie::kVersion << "\n";
         return 0;
     }
+    if (!line.SibilantFile.empty()) return RunSibilant(line, LocateFiles(programDir).UserDir, out, err);
     if (line.Words || !line.ImportVoiceDir.empty() || !line.ExportVoiceDir.empty())
         return RunVoiceCommand(line, LocateFiles(programDir).UserDir, out, err);
     if (!line.Report && line.CsvFile.empty() && !line.Worksheet) return std::nullopt;

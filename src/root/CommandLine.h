@@ -1,5 +1,6 @@
 // The options the program answers on the command line without opening a window: help, version,
-// the word list, the progress report, the spreadsheet export and the printable worksheet. Everything
+// the word list, the progress report, the spreadsheet export, the printable worksheet and the
+// judgement of a held sibilant in a recording. Everything
 // else ("--window WxH", "z", "--child NAME", "--kiosk") goes on to the game as before.
 #pragma once
 
@@ -26,6 +27,7 @@ struct CommandLine {
     bool Kiosk = false;                // --kiosk: the child-proof mode
     std::filesystem::path ImportVoiceDir;  // empty: no import of own word recordings
     std::filesystem::path ExportVoiceDir;
+    std::filesystem::path SibilantFile;  // empty: no judgement of a held sibilant
     std::vector<std::string> GameArgs;  // what the game itself reads
     std::string Error;                  // a usage error, one line
 };

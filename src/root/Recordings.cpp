@@ -2,8 +2,33 @@
 
 #include <memory>
 
+#include "app/Program.h"
+#include "games/mirror/TFormLusterko.h"
+#include "gfx/CBlad.h"
+#include "menu/CStatRec.h"
+#include "menu/TFormMain.h"
+#include "platform/Application.h"
 #include "recording/TFormMojGlos.h"
 #include "root/FileLocations.h"
+#include "sibilant/WzorzecStore.h"
+
+namespace {
+
+// The mirror of the session's child: her wzorce, and her statistics file through the run's store.
+void OpenMirror() {
+    GameServices services;
+    services.Stats = StatRec();
+    services.Summary = Forms().KoniecGry;
+    try {
+        TFormLusterko form(services, UserFilesDir() / kWzorceFile);
+        form.ShowModal();
+    } catch (const CBlad& error) {
+        // A picture missing from the data pack: the menu goes on without the mirror.
+        plat::App().MessageBox(Forms().Main, error.what(), "Mowiaki - Błąd", plat::MessageBoxIcon::Error);
+    }
+}
+
+}  // namespace
 
 MenuRecordings MakeRecordings(std::function<void()> done) {
     auto catalogue = std::make_unique<CNagData>(UserFilesDir());
@@ -13,5 +38,5 @@ MenuRecordings MakeRecordings(std::function<void()> done) {
         TFormMojGlos form(WordTable());
         form.ShowModal();
     };
-    return MenuRecordings{std::move(catalogue), std::move(recorder), openOwnVoice};
+    return MenuRecordings{std::move(catalogue), std::move(recorder), openOwnVoice, &OpenMirror};
 }

@@ -28,7 +28,7 @@ struct NamedPicture {
     int Height;
 };
 
-inline constexpr std::array<DataFile, 180> kDataFiles{{
+inline constexpr std::array<DataFile, 190> kDataFiles{{
     {"Data/Intf/Spec/R2_Tm0.xji", k800, true, FileKind::Picture, 800, 600},
     {"Data/Intf/Spec/R2_Tm1.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tm2.xji", k800, true, FileKind::Picture, 225, 450},
@@ -101,6 +101,17 @@ inline constexpr std::array<DataFile, 180> kDataFiles{{
     {"Data/Intf/Spec/R3_nurBA9.xji", k1024, true, FileKind::SpriteBlack, 106, 196},
     {"Data/Intf/Spec/R3_nurWA9.xji", k1024, true, FileKind::SpriteWhite, 106, 196},
     {"Data/Intf/R3_comm.xji", k1024, true, FileKind::Picture, 1024, 768},
+    // The sibilant mirror.
+    {"Data/Intf/Spec/R2_Tlus.xji", k800, true, FileKind::Picture, 800, 600},
+    {"Data/Intf/Spec/R2_lusBalB.xji", k800, true, FileKind::SpriteBlack, 70, 96},
+    {"Data/Intf/Spec/R2_lusBalW.xji", k800, true, FileKind::SpriteWhite, 70, 96},
+    {"Data/Intf/Spec/R2_lusUsmB.xji", k800, true, FileKind::SpriteBlack, 72, 72},
+    {"Data/Intf/Spec/R2_lusUsmW.xji", k800, true, FileKind::SpriteWhite, 72, 72},
+    {"Data/Intf/Spec/R3_Tlus.xji", k1024, true, FileKind::Picture, 1024, 768},
+    {"Data/Intf/Spec/R3_lusBalB.xji", k1024, true, FileKind::SpriteBlack, 89, 122},
+    {"Data/Intf/Spec/R3_lusBalW.xji", k1024, true, FileKind::SpriteWhite, 89, 122},
+    {"Data/Intf/Spec/R3_lusUsmB.xji", k1024, true, FileKind::SpriteBlack, 92, 92},
+    {"Data/Intf/Spec/R3_lusUsmW.xji", k1024, true, FileKind::SpriteWhite, 92, 92},
     {"Data/Intf/Spec/mT_OPro_s.xji", k800, true, FileKind::Picture, 800, 600},
     {"Data/Intf/Spec/l3_s.xji", k800, true, FileKind::Picture, 160, 80},
     {"Data/Intf/Spec/mT_OPro_b.xji", k1024, true, FileKind::Picture, 1024, 768},

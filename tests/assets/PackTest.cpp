@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PackInventory.h"
@@ -70,11 +71,11 @@ uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint
 
 std::string WhiteOf(std::string_view overBlack) {
     std::string path(overBlack);
-    for (const char* from : {"mKom_pc_B", "ZoomExB", "nurBA"}) {
+    static constexpr std::pair<const char*, const char*> kPairs[] = {
+        {"mKom_pc_B", "mKom_pc_W"}, {"ZoomExB", "ZoomExW"}, {"nurBA", "nurWA"}, {"lusBalB", "lusBalW"}, {"lusUsmB", "lusUsmW"}};
+    for (const auto& [from, to] : kPairs) {
         const auto at = path.find(from);
-        if (at == std::string::npos) continue;
-        const std::string to = std::string(from) == "mKom_pc_B" ? "mKom_pc_W" : std::string(from) == "ZoomExB" ? "ZoomExW" : "nurWA";
-        return path.replace(at, std::strlen(from), to);
+        if (at != std::string::npos) return path.replace(at, std::strlen(from), to);
     }
     return path;
 }
@@ -163,7 +164,7 @@ TEST(DataPack, SpritePairsAreClearInTheCornersAndOpaqueInTheMiddle) {
         EXPECT_EQ(a(w / 2, h / 2), 255);
         ++pairs;
     }
-    EXPECT_EQ(pairs, 3 + 40);  // please-wait, two zoom frames, 2 x 20 diver frames
+    EXPECT_EQ(pairs, 3 + 40 + 4);  // please-wait, two zoom frames, 2 x 20 diver frames, 2 x 2 of the mirror
 }
 
 TEST(DataPack, EveryNamedPictureLoadsThroughOtworzBMPAtItsSize) {

@@ -10,8 +10,8 @@ namespace layers {
 namespace {
 
 // Lowest first. The composition root (root/ and main.cpp) wires every layer together.
-constexpr std::array<std::string_view, 9> kOrder = {"platform", "gfx",  "content", "app",   "recording",
-                                                    "menu",     "report", "games",   "root"};
+constexpr std::array<std::string_view, 10> kOrder = {"platform", "gfx",    "content", "app",   "recording",
+                                                     "sibilant", "menu",   "report",  "games", "root"};
 
 std::string TopFolder(const std::string& path) {
     const size_t slash = path.find('/');

@@ -5,9 +5,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +15,7 @@
 #include "report/ProgressReport.h"
 #include "report/WordList.h"
 #include "support/Paths.h"
+#include "support/ProgramProcess.h"
 
 extern char** environ;
 
@@ -283,43 +281,8 @@ TEST_F(WorksheetCommand, BadNamesBadPlacesAndNoWordsEndWithAMessageAndKeepEveryt
 }
 
 // The built program started without any display: whatever tried to open a window would fail.
-struct ChildResult {
-    int Code = -1;
-    std::string Out, Err;
-    long PeakKb = 0;  // the most memory the child held at once
-};
-
-ChildResult RunProgram(const std::vector<std::string>& args, const fs::path& folder,
-                       const fs::path& program = testsupport::BuildDir() / "mowiaki",
-                       const std::string& asanOptions = "detect_leaks=1") {
-    const fs::path outFile = folder / "stdout.txt", errFile = folder / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> argStore{program.string()};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore{"ASAN_OPTIONS=" + asanOptions, "SDL_VIDEODRIVER=x11", "HOME=" + folder.string()};
-    std::vector<char*> env;
-    for (std::string& e : envStore) env.push_back(e.data());
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    ChildResult result;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) == 0) {
-        int status = 0;
-        struct rusage usage {};
-        wait4(pid, &status, 0, &usage);
-        result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.PeakKb = usage.ru_maxrss;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.Out = ReadText(outFile);
-    result.Err = ReadText(errFile);
-    return result;
-}
+using testsupport::ChildResult;
+using testsupport::RunProgram;
 
 TEST(RealProgramCommandLine, AnswersWithoutADisplay) {
     if (!fs::exists(testsupport::BuildDir() / "mowiaki")) GTEST_SKIP() << "the program is not built";

@@ -71,6 +71,18 @@ TEST_F(ReportFileTest, KnownGamesGiveTheirSummaryDaysAndSoundsOnThePage) {
     EXPECT_EQ(page.find("pominięto"), std::string::npos);
 }
 
+
+// The sibilant mirror's games (game 5) are the therapist's too: in the page under their name and
+// in the spreadsheet, with the sounds held and no word position.
+TEST_F(ReportFileTest, TheSibilantMirrorsGamesAreReportedUnderItsName) {
+    WriteBytes(Stats(), StatBytes({{5, 2026, 3, 4, 10, 0, 1, 0x0010 | 0x0001, 0, 240, 1, 0, 4, 1}}));
+    ASSERT_EQ(MakePage(), 0) << err.str();
+    const std::string page = PageShown();
+    EXPECT_NE(page.find("Lusterko 1 4 min 0 s 80%"), std::string::npos) << page;
+    EXPECT_EQ(page.find("nieznana gra"), std::string::npos);
+    ASSERT_EQ(MakeCsv(), 0) << err.str();
+    EXPECT_NE(ReadText(Csv()).find(";Lusterko;1;SZ, S;;240;4;1;0;tak;"), std::string::npos) << ReadText(Csv());
+}
 TEST_F(ReportFileTest, ThePageNeedsNoScriptAndNoNetworkAndPrintsOnA4) {
     WriteBytes(Stats(), StatBytes(KnownGames()));
     ASSERT_EQ(MakePage(), 0);

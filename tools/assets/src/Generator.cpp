@@ -28,6 +28,7 @@ void Generate(const GeneratorOptions& options) {
         MakeGamePictures(studio, *set);
         MakeDiver(studio, *set);
         MakeFormPictures(studio, *set);
+        MakeMirrorPictures(studio, *set);
     }
     MakeSharedFormPictures(studio);
     MakeRowTickBox(studio);

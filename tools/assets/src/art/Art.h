@@ -22,6 +22,8 @@ void MakeGamePictures(Studio& studio, const GraphicsSet& set);
 void MakeDiver(Studio& studio, const GraphicsSet& set);
 // Splash, about, closing, notice and summary pictures, and the card back.
 void MakeFormPictures(Studio& studio, const GraphicsSet& set);
+// The sibilant mirror: background, balloon and smiley.
+void MakeMirrorPictures(Studio& studio, const GraphicsSet& set);
 // Pictures used by both sets (splash, notice, summary, card back, please-wait).
 void MakeSharedFormPictures(Studio& studio);
 
