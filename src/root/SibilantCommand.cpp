@@ -24,6 +24,10 @@ int RunSibilantCommand(const std::filesystem::path& file, const sibilant::Target
         case plat::AudioReadResult::TooLong:
             err << "mowiaki: nagranie jest dłuższe niż 10 minut: " << file.string() << "\n";
             return 1;
+        case plat::AudioReadResult::Unsuitable:
+            err << "mowiaki: to nie jest nagranie głosu (za dużo kanałów lub za wysoka częstotliwość): "
+                << file.string() << "\n";
+            return 1;
         case plat::AudioReadResult::NotAudio:
         case plat::AudioReadResult::Failed:
             err << "mowiaki: nie można odczytać dźwięku z pliku: " << file.string() << "\n";
