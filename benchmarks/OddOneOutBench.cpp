@@ -19,7 +19,7 @@
 #include "games/oddoneout/CgraNiep_Karty.h"
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/Jpeg.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "menu/GameForm.h"
-#include "menu/GameReadiness.h"
+#include "play/GameForm.h"
+#include "play/GameReadiness.h"
 
 class CUstGry;
 

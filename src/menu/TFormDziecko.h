@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 #include "platform/Bitmap.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"

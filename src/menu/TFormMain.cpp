@@ -11,10 +11,10 @@
 #include "gfx/controls/CObiektGraficzny.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
 #include "menu/RecordingsPanel.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
 

@@ -2,10 +2,10 @@
 #include "app/Program.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 #include "platform/Application.h"
 
 void TFormMain::A_StartExecute() {

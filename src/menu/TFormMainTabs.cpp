@@ -6,10 +6,10 @@
 #include "gfx/controls/CObiektGraficzny.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/RecordingsPanel.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 
 template <class F>
 void TFormMain::ForEachCheckButton(F&& f) {

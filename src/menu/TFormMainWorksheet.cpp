@@ -1,8 +1,8 @@
 // The main menu's worksheet button: the printable cards for the shown tab's settings, written into
 // the folder the program was started from and opened in the browser.
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 #include "platform/Application.h"
 
 namespace {

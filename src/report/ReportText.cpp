@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "content/Maski.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/TextCodec.h"
 
 namespace report {

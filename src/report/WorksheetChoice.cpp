@@ -1,6 +1,6 @@
 #include "report/WorksheetChoice.h"
 
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 #include "platform/TextCodec.h"
 #include "report/ReportText.h"
 

@@ -6,9 +6,9 @@
 #include "app/TFormKomunikat.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormReklama.h"
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 #include "menu/GameRegistry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "root/Recordings.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/SettingsFile.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/SettingsFile.h"
 #include "menu/TFormDziecko.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"

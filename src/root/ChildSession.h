@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 
 class TFormMain;
 

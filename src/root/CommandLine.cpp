@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/TFormOProgramie.h"
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 #include "content/OwnVoice.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"

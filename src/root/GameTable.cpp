@@ -4,7 +4,7 @@
 #include "games/memory/TFormVovore2.h"
 #include "games/oddoneout/TFormRoZidAdavor2.h"
 #include "games/scribe/TFormPodpisz3.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 
 // A game's tab on the menu is numbered as its settings record's id.
 std::vector<GameEntry> GameTable() {

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "content/OwnVoice.h"
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 #include "recording/CNagData.h"
 #include "root/FileLocations.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/Program.h"
 #include "content/CSlowa.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
 
 void ResetProgram() {

@@ -5,7 +5,7 @@
 #include "app/Program.h"
 #include "games/mirror/TFormLusterko.h"
 #include "gfx/CBlad.h"
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "recording/TFormMojGlos.h"

@@ -1,6 +1,6 @@
 #include "root/WorksheetCommand.h"
 
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Desktop.h"
 #include "report/Worksheet.h"
 #include "report/WorksheetChoice.h"

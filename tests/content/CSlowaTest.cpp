@@ -11,7 +11,7 @@
 #include "ContentFixtures.h"
 #include "content/CBitmapy.h"
 #include "gfx/Jpeg.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
 #include "support/HeadlessApp.h"

@@ -11,7 +11,7 @@
 #include "app/CDisplay.h"
 #include "content/CSlowa.h"
 #include "games/diver/CZuvadRura.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
 

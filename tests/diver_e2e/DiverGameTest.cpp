@@ -9,7 +9,7 @@
 #include "games/diver/TFormZuvad.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Keys.h"
 

@@ -8,7 +8,7 @@
 #include "app/Program.h"
 #include "games/diver/TFormZuvad.h"
 #include "menu/GameRegistry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "platform/Keys.h"
 
 namespace divere2e {

@@ -10,8 +10,8 @@ namespace layers {
 namespace {
 
 // Lowest first. The composition root (root/ and main.cpp) wires every layer together.
-constexpr std::array<std::string_view, 10> kOrder = {"platform", "gfx",    "content", "app",   "recording",
-                                                     "sibilant", "menu",   "report",  "games", "root"};
+constexpr std::array<std::string_view, 11> kOrder = {"platform", "gfx",    "content", "app",  "recording", "sibilant",
+                                                     "play",     "report", "games",   "menu", "root"};
 
 std::string TopFolder(const std::string& path) {
     const size_t slash = path.find('/');

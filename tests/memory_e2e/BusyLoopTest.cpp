@@ -7,7 +7,7 @@
 #include "MemoryRun.h"
 #include "games/memory/CKarta.h"
 #include "games/memory/graMemory.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 
 namespace memorye2e {
 namespace {

@@ -12,9 +12,9 @@
 #include "games/memory/MemoryLayout.h"
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CPrzyciskC.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
 namespace memorye2e {

@@ -16,11 +16,11 @@
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 #include "platform/Form.h"
 
 namespace {

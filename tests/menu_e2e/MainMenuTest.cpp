@@ -15,9 +15,9 @@
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "MenuRun.h"
 #include "app/Program.h"
 #include "gfx/controls/CCheckBut.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "app/Program.h"
 #include "app/TFormReklama.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 

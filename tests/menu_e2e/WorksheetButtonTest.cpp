@@ -15,9 +15,9 @@
 #include "content/WordTable.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "menu/TFormMain.h"
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "content/Maski.h"
 #include "games/mirror/TFormLusterko.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"

@@ -14,7 +14,7 @@
 #include "content/CSlowa.h"
 #include "games/oddoneout/COddOneOutHost.h"
 #include "games/oddoneout/CgraNiep_Karty.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Bitmap.h"
 #include "support/Paths.h"
 

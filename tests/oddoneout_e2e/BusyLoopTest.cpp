@@ -6,8 +6,8 @@
 #include "OddOneOutRun.h"
 #include "games/oddoneout/TFormRoZidAdavor2.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 
 namespace oddoneoute2e {
 namespace {

@@ -16,9 +16,9 @@
 #include "gfx/Jpeg.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 
 namespace oddoneoute2e {

@@ -14,7 +14,7 @@
 #include "gfx/controls/CScrollBar.h"
 #include "menu/GameRegistry.h"
 #include "menu/RecordingsPanel.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ReportFixtures.h"
+#include "support/StatFixtures.h"
 #include "report/ProgressReport.h"
 #include "report/Worksheet.h"
 #include "content/Maski.h"

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "ReportFixtures.h"
-#include "menu/ChildProfiles.h"
+#include "support/StatFixtures.h"
+#include "play/ChildProfiles.h"
 #include "root/CommandLine.h"
 #include "support/Paths.h"
 

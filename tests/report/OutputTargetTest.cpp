@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ReportFixtures.h"
-#include "menu/ChildProfiles.h"
+#include "support/StatFixtures.h"
+#include "play/ChildProfiles.h"
 #include "support/Paths.h"
 
 namespace reporttest {

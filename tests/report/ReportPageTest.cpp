@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "ReportFixtures.h"
+#include "support/StatFixtures.h"
 #include "report/ProgressReport.h"
 #include "report/ReportStats.h"
 #include "support/Paths.h"

@@ -2,9 +2,9 @@
 // reader agreeing with the game's own writer of records.
 #include <gtest/gtest.h>
 
-#include "ReportFixtures.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
+#include "support/StatFixtures.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
 #include "report/ReportStats.h"
 #include "report/ReportText.h"
 #include "support/HeadlessApp.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <regex>
 
-#include "ReportFixtures.h"
+#include "support/StatFixtures.h"
 #include "gfx/Jpeg.h"
 #include "report/WordPictureData.h"
 #include "report/Worksheet.h"

@@ -6,8 +6,8 @@
 #include "ScribeRun.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CStatRec.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/TFormKoniecGry.h"
 
 namespace scribee2e {
 namespace {

@@ -11,9 +11,9 @@
 #include "content/WordTable.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "app/TFormKomunikat.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 #include "root/CommandLine.h"
 #include "sibilant/WzorzecStore.h"
 #include "support/ProgramProcess.h"

@@ -15,7 +15,7 @@
 #include "gfx/ResourcePack.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Form.h"
 #include "root/ProgramReset.h"

@@ -10,7 +10,7 @@
 
 #include "RoundSupport.h"
 #include "gfx/Jpeg.h"
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 #include "support/Paths.h"
 
 namespace xvfbtest {

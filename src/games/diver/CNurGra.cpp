@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/diver/CZuvadRura.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Random.h"
 
 namespace {

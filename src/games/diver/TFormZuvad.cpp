@@ -9,7 +9,7 @@
 #include "gfx/CTransFont.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
 

@@ -12,8 +12,8 @@
 #include "games/diver/CZuvadRura.h"
 #include "games/diver/DiverJump.h"
 #include "games/diver/DiverLayout.h"
-#include "menu/GameForm.h"
-#include "menu/GameReadiness.h"
+#include "play/GameForm.h"
+#include "play/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskW;

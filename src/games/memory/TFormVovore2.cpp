@@ -8,7 +8,7 @@
 #include "content/CSlowa.h"
 #include "games/memory/MemoryLayout.h"
 #include "gfx/controls/CPrzyciskC.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 
 TFormVovore2::TFormVovore2(const GameServices& services) : GameForm("Gadulinki", services) {

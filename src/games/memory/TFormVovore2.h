@@ -11,8 +11,8 @@
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/WordPictureFade.h"
 #include "games/memory/graMemory.h"
-#include "menu/GameForm.h"
-#include "menu/GameReadiness.h"
+#include "play/GameForm.h"
+#include "play/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskC;

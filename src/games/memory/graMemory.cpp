@@ -7,8 +7,8 @@
 #include "content/CSlowa.h"
 #include "games/memory/CMemoryHost.h"
 #include "games/memory/MemoryLayout.h"
-#include "menu/GameOutcomes.h"
-#include "menu/CUstGry.h"
+#include "play/GameOutcomes.h"
+#include "play/CUstGry.h"
 #include "platform/Random.h"
 
 namespace {

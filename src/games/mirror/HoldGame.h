@@ -4,7 +4,7 @@
 // it reports to the game's statistics and knows nothing of the screen.
 #pragma once
 
-#include "menu/GameOutcomes.h"
+#include "play/GameOutcomes.h"
 #include "sibilant/SibilantTargets.h"
 
 // What the mirror heard in one frame.

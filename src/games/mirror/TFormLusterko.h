@@ -14,8 +14,8 @@
 #include "games/mirror/HoldGame.h"
 #include "games/mirror/MirrorLayout.h"
 #include "games/mirror/MirrorListener.h"
-#include "menu/CUstGry.h"
-#include "menu/GameForm.h"
+#include "play/CUstGry.h"
+#include "play/GameForm.h"
 #include "platform/Action.h"
 #include "platform/Timer.h"
 

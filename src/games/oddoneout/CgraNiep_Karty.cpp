@@ -9,8 +9,8 @@
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/CZoom.h"
 #include "gfx/Jpeg.h"
-#include "menu/CUstGry.h"
-#include "menu/GameOutcomes.h"
+#include "play/CUstGry.h"
+#include "play/GameOutcomes.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
 

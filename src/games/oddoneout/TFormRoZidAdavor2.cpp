@@ -9,7 +9,7 @@
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/CZoom.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 
 // The zoom draws its frame into a 32-bit work bitmap.

@@ -9,8 +9,8 @@
 
 #include "games/oddoneout/COddOneOutHost.h"
 #include "games/oddoneout/CgraNiep_Karty.h"
-#include "menu/GameForm.h"
-#include "menu/GameReadiness.h"
+#include "play/GameForm.h"
+#include "play/GameReadiness.h"
 #include "platform/Action.h"
 
 class CPrzyciskW;

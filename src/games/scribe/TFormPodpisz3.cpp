@@ -12,7 +12,7 @@
 #include "gfx/CTransBitmap.h"
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "games/scribe/CKompTable.h"
 #include "games/scribe/ScribeTasks.h"
 #include "gfx/containers/MyArray.h"
-#include "menu/GameForm.h"
-#include "menu/GameReadiness.h"
+#include "play/GameForm.h"
+#include "play/GameReadiness.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 

@@ -1,4 +1,4 @@
-#include "menu/GameForm.h"
+#include "play/GameForm.h"
 
 #include "app/CDisplay.h"
 #include "gfx/PictureLimits.h"

@@ -2,7 +2,7 @@
 
 #include "content/CSlowa.h"
 #include "games/memory/graMemory.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Case {
     bool memory;
 };
 
-TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
+TEST(MemoryReadiness, EachGameCountsItsWordsByItsOwnRule) {
     const Case cases[] = {
         {"defaults, few", GL_SS, POS_NAGLOS, 1, true},
         {"defaults, medium", GL_SS, POS_NAGLOS, 2, false},
@@ -39,7 +39,7 @@ TEST(TFormMainGames, EachGameCountsItsWordsByItsOwnRule) {
     }
 }
 
-TEST(TFormMainGames, MemoryLeavesTheFilteredWordsForTheGame) {
+TEST(MemoryReadiness, MemoryLeavesTheFilteredWordsForTheGame) {
     CSlowa slowa{OriginalWords()};
     CUstGry ust(CUstGry::kVovore2, "Vovore2");
     ust.Gloski = GL_SS;

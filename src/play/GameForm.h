@@ -10,8 +10,8 @@
 #include <string>
 
 #include "gfx/CBlad.h"
-#include "menu/GameServices.h"
-#include "menu/GameSession.h"
+#include "play/GameServices.h"
+#include "play/GameSession.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"

@@ -1,4 +1,4 @@
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "MenuFixtures.h"
 #include "gfx/CBlad.h"
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 #include "support/HeadlessApp.h"
 
 namespace {

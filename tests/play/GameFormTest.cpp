@@ -1,6 +1,6 @@
 // Making a game's form for the run: whatever goes wrong while its pictures are read is the
 // program's "missing resources" error, except an error that already knows its own code.
-#include "menu/GameForm.h"
+#include "play/GameForm.h"
 
 #include <gtest/gtest.h>
 

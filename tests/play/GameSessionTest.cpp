@@ -1,11 +1,11 @@
-#include "menu/GameSession.h"
+#include "play/GameSession.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
 #include "platform/Form.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"

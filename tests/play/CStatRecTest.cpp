@@ -1,4 +1,4 @@
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gfx/CBlad.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
 

@@ -1,8 +1,8 @@
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 
 #include <gtest/gtest.h>
 
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ CUstGry Defaults() {
     return ust;
 }
 
-TEST(TFormMainSettings, LevelButtonsSetTheAmountOfTasks) {
+TEST(SettingsRules, LevelButtonsSetTheAmountOfTasks) {
     CUstGry ust = Defaults();
     for (int16_t level : {3, 2, 1, 2}) {
         SetLevel(ust, level);
@@ -23,7 +23,7 @@ TEST(TFormMainSettings, LevelButtonsSetTheAmountOfTasks) {
     EXPECT_EQ(ust.Pozycja, POS_NAGLOS);
 }
 
-TEST(TFormMainSettings, EachButtonTurnsItsOwnBitOnAndOff) {
+TEST(SettingsRules, EachButtonTurnsItsOwnBitOnAndOff) {
     CUstGry ust = Defaults();
     EXPECT_EQ(TogglePhoneme(ust, GL_CC), kNoticeNone);
     EXPECT_EQ(ust.Gloski, GL_SS | GL_CC);
@@ -38,7 +38,7 @@ TEST(TFormMainSettings, EachButtonTurnsItsOwnBitOnAndOff) {
 }
 
 // Without a notice: asking for "more" would mislead a therapist who wanted fewer.
-TEST(TFormMainSettings, LastPhonemeAndLastPositionStay) {
+TEST(SettingsRules, LastPhonemeAndLastPositionStay) {
     CUstGry ust = Defaults();
     EXPECT_EQ(TogglePhoneme(ust, GL_SS), kNoticeNone);
     EXPECT_EQ(ust.Gloski, GL_SS);
@@ -54,7 +54,7 @@ TEST(TFormMainSettings, LastPhonemeAndLastPositionStay) {
 }
 
 // The notice names both numbers, in the case Polish asks for after each.
-TEST(TFormMainSettings, TooFewWordsGivesTheWordsFoundAndNeeded) {
+TEST(SettingsRules, TooFewWordsGivesTheWordsFoundAndNeeded) {
     const struct {
         int words, needed;
         const char* text;
@@ -69,7 +69,7 @@ TEST(TFormMainSettings, TooFewWordsGivesTheWordsFoundAndNeeded) {
     for (const auto& c : cases) EXPECT_EQ(TooFewWordsDetail(c.words, c.needed), c.text) << c.words;
 }
 
-TEST(TFormMainSettings, TrimKeepsOnlyTheBitsOfEachMask) {
+TEST(SettingsRules, TrimKeepsOnlyTheBitsOfEachMask) {
     CUstGry ust = Defaults();
     ust.Pozycja = 0xFFFF;
     ust.Gloski = 0xFFFF;
@@ -83,7 +83,7 @@ TEST(TFormMainSettings, TrimKeepsOnlyTheBitsOfEachMask) {
 namespace {
 
 // A row button keeps the chosen columns and moves them to its row; the record never mixes rows.
-TEST(TFormMainSettings, ChoosingARowMovesTheChosenPhonemesToItsButtons) {
+TEST(SettingsRules, ChoosingARowMovesTheChosenPhonemesToItsButtons) {
     const struct {
         uint16_t gloski;
         int row;
@@ -110,7 +110,7 @@ TEST(TFormMainSettings, ChoosingARowMovesTheChosenPhonemesToItsButtons) {
     EXPECT_EQ(ust.Gloski, GL_SS);
 }
 
-TEST(TFormMainSettings, OnlyVoicedPhonemesAtTheEndOfAWordAreToldApart) {
+TEST(SettingsRules, OnlyVoicedPhonemesAtTheEndOfAWordAreToldApart) {
     const struct {
         uint16_t gloski, pozycja;
         bool told;
@@ -133,7 +133,7 @@ TEST(TFormMainSettings, OnlyVoicedPhonemesAtTheEndOfAWordAreToldApart) {
 }
 
 // Every row has a partner row to be told apart from; the Ś row has both others.
-TEST(TFormMainSettings, EveryRowHasContrastPhonemes) {
+TEST(SettingsRules, EveryRowHasContrastPhonemes) {
     for (size_t column = 0; column < 4; ++column) {
         const int s = kMenuRows[kRowS][column], sz = kMenuRows[kRowSZ][column], ss = kMenuRows[kRowSS][column];
         EXPECT_EQ(ContrastPhonemes(s), sz);

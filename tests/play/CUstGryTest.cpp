@@ -1,4 +1,4 @@
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "menu/AtomicFile.h"
+#include "play/AtomicFile.h"
 
 #include <sstream>
 

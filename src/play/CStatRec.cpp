@@ -1,4 +1,4 @@
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "app/Feedback.h"
 #include "gfx/CBlad.h"
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 #include "platform/SystemError.h"
 

@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "OddOneOutFixtures.h"
 #include "gfx/CBlad.h"
 #include "gfx/CZoom.h"
+#include "gfx/Jpeg.h"
+#include "platform/Bitmap.h"
+#include "support/Paths.h"
 
-namespace oddoneouttest {
 namespace {
+
+constexpr plat::Colour kWindowColour = plat::MakeColour(200, 180, 20);
+constexpr plat::Colour kWorkColour = plat::MakeColour(10, 120, 30);
 
 constexpr plat::Colour kFrame = plat::MakeColour(200, 40, 40);
 constexpr plat::Colour kPicture = plat::MakeColour(20, 40, 220);
@@ -19,8 +28,28 @@ bool Near(plat::Colour a, plat::Colour b) {
            std::abs(plat::BlueOf(a) - plat::BlueOf(b)) <= 8;
 }
 
-class ZoomTest : public OddOneOutTest {
+std::unique_ptr<plat::Bitmap> Flat(int width, int height, plat::Colour colour, plat::PixelFormat format) {
+    auto flat = std::make_unique<plat::Bitmap>(width, height, format);
+    flat->GetCanvas().BrushColour = colour;
+    flat->GetCanvas().FillRect(plat::Rect{0, 0, width, height});
+    return flat;
+}
+
+// A picture file of the program folder, which is the current folder.
+void WriteJpeg(const std::string& relative, int width, int height, plat::Colour colour) {
+    const std::filesystem::path path = std::filesystem::current_path() / relative;
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<uint8_t> bytes = EncodeJpeg(*Flat(width, height, colour, plat::PixelFormat::Bgr24), 95);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A program folder of its own, a window of one colour and its off-screen copy of another.
+class ZoomTest : public ::testing::Test {
 protected:
+    ZoomTest() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.Path()); }
+    ~ZoomTest() override { std::filesystem::current_path(previous_); }
+
     // An opaque frame (the same drawing over black and over white) and a white mask.
     void WriteFrame(int set, plat::Size frame, plat::Size window) {
         WriteJpeg(CZoom::FrameOverBlackPath(set), frame.Width, frame.Height, kFrame);
@@ -39,9 +68,13 @@ protected:
         };
         words.Say = [this](const std::string& name) { log.push_back("say " + name); };
         words.Pause = [this](int ms) { log.push_back("pause " + std::to_string(ms)); };
-        return std::make_unique<CZoom>(set, host.WindowCanvas(), host.work, std::move(words));
+        return std::make_unique<CZoom>(set, window->GetCanvas(), *work, std::move(words));
     }
 
+    testsupport::TempDir dir_;
+    std::filesystem::path previous_;
+    std::unique_ptr<plat::Bitmap> window = Flat(1024, 768, kWindowColour, plat::PixelFormat::Bgr24);
+    std::unique_ptr<plat::Bitmap> work = Flat(1024, 768, kWorkColour, plat::PixelFormat::Bgrx32);
     std::vector<std::string> log;
 };
 
@@ -52,22 +85,22 @@ TEST_F(ZoomTest, TheFrameIsCentredOnThePointAndThePictureFillsItsWindow) {
     EXPECT_EQ(zoom->ZoomRect(), plat::Rect::FromSize(250, 175, 300, 250));
     EXPECT_EQ(zoom->WindowOffset(), (plat::Point{29, 22}));
     EXPECT_EQ(log, std::vector<std::string>{"picture sanki 200x150"});
-    EXPECT_TRUE(Near(host.window.Pixel(250, 175), kFrame));
-    EXPECT_TRUE(Near(host.window.Pixel(278, 196), kFrame));
-    EXPECT_TRUE(Near(host.window.Pixel(279, 197), kPicture));
-    EXPECT_TRUE(Near(host.window.Pixel(279 + 199, 197 + 149), kPicture));
-    EXPECT_TRUE(Near(host.window.Pixel(279 + 200, 197 + 149), kFrame));
-    EXPECT_EQ(host.window.Pixel(249, 175), kWindowColour);
-    EXPECT_EQ(host.window.Pixel(550, 300), kWindowColour);
+    EXPECT_TRUE(Near(window->Pixel(250, 175), kFrame));
+    EXPECT_TRUE(Near(window->Pixel(278, 196), kFrame));
+    EXPECT_TRUE(Near(window->Pixel(279, 197), kPicture));
+    EXPECT_TRUE(Near(window->Pixel(279 + 199, 197 + 149), kPicture));
+    EXPECT_TRUE(Near(window->Pixel(279 + 200, 197 + 149), kFrame));
+    EXPECT_EQ(window->Pixel(249, 175), kWindowColour);
+    EXPECT_EQ(window->Pixel(550, 300), kWindowColour);
 
     zoom->SayWord();
     EXPECT_EQ(log, (std::vector<std::string>{"picture sanki 200x150", "say sanki", "pause 400"}));
     zoom->HideView();
     // The background bitmap, not what the window showed before, comes back under the view.
     for (int y = 175; y < 425; y += 3)
-        for (int x = 250; x < 550; x += 3) ASSERT_EQ(host.window.Pixel(x, y), host.work.Pixel(x, y)) << x << "," << y;
-    EXPECT_EQ(host.window.Pixel(249, 300), kWindowColour);
-    EXPECT_EQ(host.window.Pixel(550, 300), kWindowColour);
+        for (int x = 250; x < 550; x += 3) ASSERT_EQ(window->Pixel(x, y), work->Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(window->Pixel(249, 300), kWindowColour);
+    EXPECT_EQ(window->Pixel(550, 300), kWindowColour);
 }
 
 TEST_F(ZoomTest, AFrameThatDidNotLoadShowsNothingAndAMissingMaskIsAnError) {
@@ -76,25 +109,8 @@ TEST_F(ZoomTest, AFrameThatDidNotLoadShowsNothingAndAMissingMaskIsAnError) {
     EXPECT_EQ(zoom->FrameRect(), plat::Rect{});
     zoom->ShowWord("sanki", 400, 300);
     zoom->HideView();
-    EXPECT_EQ(host.window.Pixel(400, 300), kWindowColour);
+    EXPECT_EQ(window->Pixel(400, 300), kWindowColour);
     EXPECT_THROW(MakeZoom(2), CBlad);
 }
 
-TEST_F(ZoomTest, ARightClickOnACardZoomsItCentredOnTheCardAndSaysIt) {
-    WriteFrame(4, {364, 274}, {288, 216});
-    const auto zoom = MakeZoom(4);
-    NewGame(GL_SS, POS_NAGLOS, 1);
-    const plat::Rect first = game.CardRect(0);
-    EXPECT_FALSE(game.ZoomCard(*zoom, first.Right + 3, first.Top + 5));
-    EXPECT_TRUE(log.empty());
-    const plat::Rect card = game.CardRect(2);
-    ASSERT_TRUE(game.ZoomCard(*zoom, card.Left + 1, card.Bottom - 1));
-    const std::string name = game.CurrentTask().cards[2]->name;
-    EXPECT_EQ(log, (std::vector<std::string>{"picture " + name + " 288x216", "say " + name, "pause 400"}));
-    const int cx = card.Left + 93 / 2, cy = card.Top + 126 / 2;
-    EXPECT_EQ(zoom->ZoomRect(), plat::Rect::FromSize(cx - 182, cy - 137, 364, 274));
-    EXPECT_EQ(host.window.Pixel(cx, cy), host.work.Pixel(cx, cy));
-}
-
 }  // namespace
-}  // namespace oddoneouttest

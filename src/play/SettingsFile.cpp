@@ -1,13 +1,13 @@
-#include "menu/SettingsFile.h"
+#include "play/SettingsFile.h"
 
 #include <charconv>
 #include <map>
 #include <optional>
 #include <sstream>
 
-#include "menu/AtomicFile.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormMainSettings.h"
+#include "play/AtomicFile.h"
+#include "play/CUstGry.h"
+#include "play/SettingsRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ReportFixtures.h"
+#include "support/StatFixtures.h"
 
 #include <cstdlib>
 #include <ctime>

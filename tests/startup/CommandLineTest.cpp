@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ReportFixtures.h"
+#include "support/StatFixtures.h"
 #include "report/ProgressReport.h"
 #include "report/WordList.h"
 #include "support/Paths.h"

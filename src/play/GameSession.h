@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "menu/GameOutcomes.h"
-#include "menu/GameServices.h"
+#include "play/GameOutcomes.h"
+#include "play/GameServices.h"
 
 namespace plat {
 class Form;

@@ -1,8 +1,8 @@
-#include "menu/GameSession.h"
+#include "play/GameSession.h"
 
-#include "menu/CStatRec.h"
-#include "menu/CUstGry.h"
-#include "menu/TFormKoniecGry.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "platform/Form.h"
 
 GameSession::GameSession(plat::Form& form, const GameServices& services, std::function<void()> newGame,

@@ -1,11 +1,11 @@
-#include "menu/TFormKoniecGry.h"
+#include "play/TFormKoniecGry.h"
 
 #include <exception>
 
 #include "app/Feedback.h"
 #include "gfx/CBlad.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "menu/CStatRec.h"
+#include "play/CStatRec.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
 

@@ -1,4 +1,4 @@
-#include "menu/ChildProfiles.h"
+#include "play/ChildProfiles.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <map>
 
-#include "menu/AtomicFile.h"
-#include "menu/CStatRec.h"
+#include "play/AtomicFile.h"
+#include "play/CStatRec.h"
 #include "platform/SystemError.h"
 #include "platform/TextCodec.h"
 

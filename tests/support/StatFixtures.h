@@ -1,5 +1,5 @@
-// Statistics files for the report tests: records written byte by byte as the game lays them out,
-// a fixed "now", the time zone pinned, and the page reduced to the text a reader sees.
+// Statistics files for the tests of the report and the command line: records written byte by byte
+// as the game lays them out, a fixed "now", the time zone pinned, and the page reduced to its text.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "menu/TFormMainSettings.h"
+#include "play/SettingsRules.h"
 
-#include "menu/CUstGry.h"
+#include "play/CUstGry.h"
 
 void SetLevel(CUstGry& settings, int16_t level) { settings.Poziom = level; }
 

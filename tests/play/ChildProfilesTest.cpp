@@ -6,11 +6,11 @@
 #include <fstream>
 #include <set>
 
-#include "menu/AtomicFile.h"
-#include "menu/CUstGry.h"
-#include "menu/ChildProfiles.h"
-#include "menu/SettingsFile.h"
-#include "menu/TFormMainSettings.h"
+#include "play/AtomicFile.h"
+#include "play/CUstGry.h"
+#include "play/ChildProfiles.h"
+#include "play/SettingsFile.h"
+#include "play/SettingsRules.h"
 #include "support/Paths.h"
 
 namespace {
