@@ -24,6 +24,7 @@
 #include "BenchProgram.h"
 #include "app/Program.h"
 #include "games/mirror/TFormLusterko.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/HeadlessBackend.h"
@@ -159,7 +160,7 @@ private:
             stripClicked_ = true;
             return;
         }
-        plat::PaintBox* button = menu.MirrorButton();
+        plat::PaintBox* button = menu.RecordingsView().MirrorButton();
         if (!button || !button->Visible()) return;
         const plat::Rect r = button->BoundsRect();
         Click(menu.Left() + (r.Left + r.Right) / 2, menu.Top() + (r.Top + r.Bottom) / 2);

@@ -5,9 +5,8 @@
 #include "app/CDisplay.h"
 #include "gfx/CBlad.h"
 #include "gfx/controls/CCheckBut.h"
-#include "gfx/controls/CPrzyciskP.h"
 #include "gfx/controls/CScrollBar.h"
-#include "menu/TFormMain.h"
+#include "platform/Form.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "recording/CNagData.h"
@@ -40,22 +39,14 @@ std::string RecordingsPanel::DateTextOf(double date) {
     return date > shortdate::kNoDate ? shortdate::Format(date) : std::string();
 }
 
-void RecordingsPanel::BuildPanel(TFormMain& form, plat::Canvas& canvas) {
+void RecordingsPanel::BuildPanel(plat::Form& form, plat::Canvas& canvas, CScrollBar& bar) {
     form_ = &form;
     canvas_ = &canvas;
+    bar_ = &bar;
     first_ = 0;
-    const CDisplay& d = Display();
-    const bool small = d.IsSmallSet();
-    form.vL_Nazwisko->SetLeft(d.OffsetX + (small ? 229 : 329));
-    form.vL_Nazwisko->SetTop(d.OffsetY + (small ? 155 : 200));
-    form.vL_Data->SetLeft(d.OffsetX + (small ? 414 : 524));
-    form.vL_Data->SetTop(d.OffsetY + (small ? 155 : 200));
-    // Beside the rows' date column.
-    const int buttonsX = DateLeft() + kDateWidth + 40;
-    form.UpButton().SetPosition(buttonsX, -1);
-    form.DownButton().SetPosition(buttonsX, -1);
-    form.RecordingsBar().SetTrack(form.UpButton().Left() + 4, form.UpButton().Top() + 30, form.DownButton().Top() - 5);
 }
+
+int RecordingsPanel::ScrollButtonsLeft() { return DateLeft() + kDateWidth + 40; }
 
 int RecordingsPanel::RowsLeft() {
     const CDisplay& d = Display();
@@ -68,7 +59,7 @@ int RecordingsPanel::DateLeft() { return RowsLeft() + kNumberWidth + kNameWidth 
 // The rows are made when the recordings tab first shows them: most runs never open it, and the
 // rows are the last controls of the menu either way.
 void RecordingsPanel::BuildRows() {
-    TFormMain& form = *form_;
+    plat::Form& form = *form_;
     const CDisplay& d = Display();
     const int labelX = RowsLeft();
     try {
@@ -189,7 +180,7 @@ bool RecordingsPanel::ScrollUp() {
     --first_;
     FillRows();
     UntickAll();
-    if (form_) form_->RecordingsBar().StepUp();
+    if (bar_) bar_->StepUp();
     return true;
 }
 
@@ -198,7 +189,7 @@ bool RecordingsPanel::ScrollDown() {
     ++first_;
     FillRows();
     UntickAll();
-    if (form_) form_->RecordingsBar().StepDown();
+    if (bar_) bar_->StepDown();
     return true;
 }
 

@@ -1,6 +1,6 @@
-// The panel of the main menu's recordings tab: eight rows (number, tick box, name field, date)
-// over the 30 slots of the recordings catalogue, scrolled one slot at a time, with the column
-// headings, the scroll buttons and the bar placed beside them. It borrows the catalogue.
+// The rows of the main menu's recordings tab: eight rows (number, tick box, name field, date)
+// over the 30 slots of the recordings catalogue, scrolled one slot at a time, moving the tab's
+// scroll bar along. It borrows the catalogue and the bar.
 #pragma once
 
 #include <array>
@@ -12,11 +12,12 @@
 
 class CCheckBut;
 class CNagData;
-class TFormMain;
+class CScrollBar;
 
 namespace plat {
 class Canvas;
 class Edit;
+class Form;
 class Label;
 }  // namespace plat
 
@@ -29,10 +30,12 @@ public:
     RecordingsPanel(const RecordingsPanel&) = delete;
     RecordingsPanel& operator=(const RecordingsPanel&) = delete;
 
-    // Places the menu's headings, scroll buttons and bar; the rows are made on the menu when they
-    // are first shown, which throws CBlad code 1 when a row cannot be made. Until then the panel
-    // has no rows: nothing is ticked and nothing scrolls on the screen.
-    void BuildPanel(TFormMain& form, plat::Canvas& canvas);
+    // The rows are made on the form when they are first shown, which throws CBlad code 1 when a
+    // row cannot be made. Until then the panel has no rows: nothing is ticked and nothing scrolls
+    // on the screen.
+    void BuildPanel(plat::Form& form, plat::Canvas& canvas, CScrollBar& bar);
+    // Where the scroll buttons stand: beside the rows' date column.
+    static int ScrollButtonsLeft();
 
     // The first visible row (0 to 7, top first) whose tick box is on, or -1.
     int TickedRow() const;
@@ -80,6 +83,7 @@ private:
     CNagData& catalogue_;
     int16_t first_ = 0;
     std::array<SRow, kRows> rows_;
-    TFormMain* form_ = nullptr;
+    plat::Form* form_ = nullptr;
     plat::Canvas* canvas_ = nullptr;
+    CScrollBar* bar_ = nullptr;
 };

@@ -7,36 +7,14 @@
 #include "app/Feedback.h"
 #include "app/Program.h"
 #include "gfx/CBlad.h"
-#include "gfx/controls/CCheckBut.h"
-#include "gfx/controls/CObiektGraficzny.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "gfx/controls/CScrollBar.h"
-#include "play/CUstGry.h"
+#include "menu/ChildLine.h"
 #include "menu/GameRegistry.h"
-#include "menu/RecordingsPanel.h"
-#include "play/SettingsRules.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
+#include "play/CUstGry.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
-
-namespace {
-
-plat::Font HeadingFont() {
-    plat::Font font;
-    font.Name = "Arial Black";
-    font.Height = 13;
-    return font;
-}
-
-// The recordings panel places the headings over its columns; until then they stay hidden, and
-// they get their font and text when the recordings tab first shows them.
-std::unique_ptr<plat::Label> MakeHeading(plat::Form& owner) {
-    auto label = std::make_unique<plat::Label>(owner);
-    label->SetTransparent(true);
-    label->Hide();
-    return label;
-}
-
-}  // namespace
 
 TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display()) {
     plat::App().SetTitle("Mowiaki");
@@ -49,52 +27,25 @@ TFormMain::TFormMain(const RecordingsMaker& makeRecordings) : layout_(Display())
     SetOpaque(true);
     try {
         LoadPictures();
-        CreateCaptions();
         GetCanvas().BrushPattern = background_.get();
         CreateButtons();
-        CreateCheckButtons();
-        busy_ = false;
-        vL_Nazwisko = MakeHeading(*this);
-        vL_Data = MakeHeading(*this);
-        makeRecordings_ = makeRecordings;
-        MakeRecordings();
-        CreateChildLine();
+        plat::Canvas& clean = background_->GetCanvas();
+        settings_ = std::make_unique<SettingsPanel>(*this, layout_, clean, [this]() -> CUstGry& { return CurrentSettings(); });
+        recordings_ = std::make_unique<RecordingsTab>(*this, layout_, clean, makeRecordings,
+                                                      [this](bool ready) { SetButtonsReady(ready); });
+        childLine_ = std::make_unique<ChildLine>(*this, layout_.ChildLine(), layout_.SmallSet(),
+                                                 [this] { return !Busy() && !kiosk_; });
     } catch (const CBlad&) {
         throw;
     } catch (const std::exception&) {
         throw CBlad(CBlad::kMissingResources);
     }
-    BindActions();
-    OnPaint = [this] { FormPaint(); };
-    OnActivate = [this] { FormActivate(); };
-    // The wheel is not marked as handled, so it goes on as the form framework would send it.
-    OnMouseWheelUp = [this](plat::ShiftState, plat::Point, bool&) { WheelScroll(true); };
-    OnMouseWheelDown = [this](plat::ShiftState, plat::Point, bool&) { WheelScroll(false); };
-    // The scroll buttons have no action: releasing a mouse button over them scrolls.
-    upButton_->OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int x, int y) {
-        if (recordings_ && upButton_->ClientRect().Contains(x, y)) recordings_->ScrollUp();
-    };
-    downButton_->OnMouseUp = [this](plat::MouseButton, plat::ShiftState, int x, int y) {
-        if (recordings_ && downButton_->ClientRect().Contains(x, y)) recordings_->ScrollDown();
-    };
-    OnShow = [this] { FormShow(); };
-    OnClose = [this](plat::CloseAction&) {
-        SetHeight(1);
-        // Leaving the program while a sound runs keeps what was recorded so far.
-        if (recorder_) recorder_->Close();
-        busy_ = false;
-    };
-    // Esc leaves the program even while a name field of the recordings tab has the focus.
-    KeyPreview = true;
-    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
-    OnKeyDown = [this](int& key, plat::ShiftState shift) { FormKeyDown(key, shift); };
+    BindEvents();
 }
 
 TFormMain::~TFormMain() {
-    // The recorder goes first: its end must not reach a half-destroyed menu.
-    recorder_.reset();
+    // The recordings tab goes first: the end of its recorder must not reach a half-destroyed menu.
     recordings_.reset();
-    catalogue_.reset();
     // The canvas must not keep pointing at a background that is gone.
     GetCanvas().BrushPattern = nullptr;
 }
@@ -109,17 +60,7 @@ void TFormMain::LoadPictures() {
     const plat::Point strip = layout_.TabStrip();
     const plat::Bitmap& first = TabPicture(1);
     g_Menu->SetBounds(strip.X, strip.Y, first.Width(), first.Height());
-    g_Menu->OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int y) { g_MenuMouseDown(y); };
-}
-
-void TFormMain::ShowHeadings() {
-    for (auto [heading, caption] : {std::pair{vL_Nazwisko.get(), "Imię i Nazwisko"}, std::pair{vL_Data.get(), "Data"}}) {
-        if (heading->Caption().empty()) {
-            heading->SetFont(HeadingFont());
-            heading->SetCaption(caption);
-        }
-        heading->Show();
-    }
+    g_Menu->OnMouseDown = [this](plat::MouseButton, plat::ShiftState, int, int y) { StripMouseDown(y); };
 }
 
 const plat::Bitmap& TFormMain::TabPicture(int tab) {
@@ -142,23 +83,6 @@ CTransBitmap& TFormMain::PleaseWait() {
     return pleaseWait_;
 }
 
-void TFormMain::CreateCaptions() {
-    captionTasks_ = std::make_unique<CObiektGraficzny>(layout_.CaptionTasksPicture());
-    captionPositions_ = std::make_unique<CObiektGraficzny>(layout_.CaptionPositionsPicture());
-    captionPhonemes_ = std::make_unique<CObiektGraficzny>(layout_.CaptionPhonemesPicture());
-    const int phonemesWidth = captionPhonemes_->GetWidth();
-    const plat::Point tasks = layout_.CaptionTasks(phonemesWidth);
-    const plat::Point phonemes = layout_.CaptionPhonemes(phonemesWidth);
-    const plat::Point positions = layout_.CaptionPositions(captionPositions_->GetWidth());
-    captionTasks_->SetPosition(tasks.X, tasks.Y);
-    captionPhonemes_->SetPosition(phonemes.X, phonemes.Y);
-    captionPositions_->SetPosition(positions.X, positions.Y);
-    // Kept so that the recordings tab can take the captions off the screen again.
-    plat::Canvas& clean = background_->GetCanvas();
-    for (CObiektGraficzny* caption : {captionTasks_.get(), captionPositions_.get(), captionPhonemes_.get()})
-        caption->SaveBackground(clean);
-}
-
 void TFormMain::CreateButtons() {
     plat::Canvas& screen = GetCanvas();
     plat::Canvas& clean = background_->GetCanvas();
@@ -167,68 +91,51 @@ void TFormMain::CreateButtons() {
     };
     aboutButton_ = make(layout_.About(), &A_Oprogramie);
     exitButton_ = make(layout_.Exit(), &A_Stop);
-    startButton_ = make(layout_.Start(), &A_Start);
-    worksheetButton_ = make(layout_.Worksheet(), &A_KartyPracy);
-    recordButton_ = make(layout_.Record(), &A_Rec_Rec);
-    playButton_ = make(layout_.Play(), &A_Rec_Play);
-    recStopButton_ = make(layout_.RecStop(), &MPStop);
-    // The scroll buttons have no action: the recordings panel scrolls on their release.
-    upButton_ = make(layout_.Up(), nullptr);
-    downButton_ = make(layout_.Down(), nullptr);
-    recordingsBar_ = std::make_unique<CScrollBar>(*this, 0, 0, screen, clean);
 }
 
-void TFormMain::CreateCheckButtons() {
-    plat::Canvas& screen = GetCanvas();
-    auto make = [&](const TFormMainLayout::SCheck& c, plat::Action& action) {
-        return std::make_unique<CCheckBut>(*this, c.picture, screen, c.place.X, c.place.Y, &action);
-    };
-    const auto levels = layout_.LevelChecks();
-    plat::Action* levelActions[] = {&A_Malo, &A_Srednio, &A_Duzo};
-    for (size_t i = 0; i < levels.size(); ++i) levelButtons_[i] = make(levels[i], *levelActions[i]);
-    const auto phonemes = layout_.PhonemeChecks();
-    plat::Action* phonemeActions[] = {&A_S, &A_Z, &A_C, &A_DZ};
-    for (size_t i = 0; i < phonemes.size(); ++i) phonemeButtons_[i] = make(phonemes[i], *phonemeActions[i]);
-    const auto positions = layout_.PositionChecks();
-    plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
-    for (size_t i = 0; i < positions.size(); ++i) positionButtons_[i] = make(positions[i], *positionActions[i]);
-    const auto rows = layout_.RowChecks();
-    plat::Action* rowActions[] = {&A_SzeregS, &A_SzeregSZ, &A_SzeregSS};
-    for (size_t i = 0; i < rows.size(); ++i) rowButtons_[i] = make(rows[i], *rowActions[i]);
+void TFormMain::SetButtonsReady(bool ready) {
+    for (CPrzyciskP* b : {aboutButton_.get(), exitButton_.get()}) b->SetReady(ready);
 }
 
-void TFormMain::BindActions() {
-    A_Start.OnExecute = [this] { A_StartExecute(); };
-    A_Stop.OnExecute = [this] { A_StopExecute(); };
-    A_Oprogramie.OnExecute = [this] { A_OprogramieExecute(); };
-    A_KartyPracy.OnExecute = [this] { A_KartyPracyExecute(); };
-    A_Rec_Rec.OnExecute = [this] { A_Rec_RecExecute(); };
-    A_Rec_Play.OnExecute = [this] { A_Rec_PlayExecute(); };
-    MPStop.OnExecute = [this] { MPStopExecute(); };
+bool TFormMain::Busy() const { return recordings_->Busy(); }
+
+void TFormMain::BindEvents() {
+    A_Stop.OnExecute = [this] { Stop(); };
+    A_Oprogramie.OnExecute = [this] { ShowAbout(); };
     A_Zakladka.OnExecute = [this] { ShowTab(); };
-    A_Malo.OnExecute = [this] { ChangeLevel(CUstGry::kMalo); };
-    A_Srednio.OnExecute = [this] { ChangeLevel(CUstGry::kSrednio); };
-    A_Duzo.OnExecute = [this] { ChangeLevel(CUstGry::kDuzo); };
-    plat::Action* phonemeActions[] = {&A_S, &A_Z, &A_C, &A_DZ};
-    for (int i = 0; i < 4; ++i) {
-        phonemeActions[i]->Tag = i + 1;
-        phonemeActions[i]->Category = "Gloski";
-        phonemeActions[i]->OnExecute = [this, i] { ChangePhoneme(i); };
-    }
-    plat::Action* rowActions[] = {&A_SzeregS, &A_SzeregSZ, &A_SzeregSS};
-    for (int row = 0; row < 3; ++row) rowActions[row]->OnExecute = [this, row] { ChangeRow(row); };
-    plat::Action* positionActions[] = {&A_Naglos, &A_Srodglos, &A_Wyglos};
-    for (int i = 0; i < 3; ++i) {
-        const uint16_t bit = kMenuPositions[i];
-        positionActions[i]->OnExecute = [this, bit] { ChangePosition(bit); };
+    settings_->SetStart([this] { StartGame(); });
+    OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { recordings_->MenuActivated(); };
+    // The wheel is not marked as handled, so it goes on as the form framework would send it.
+    OnMouseWheelUp = [this](plat::ShiftState, plat::Point, bool&) { recordings_->WheelScroll(true); };
+    OnMouseWheelDown = [this](plat::ShiftState, plat::Point, bool&) { recordings_->WheelScroll(false); };
+    OnShow = [this] { FormShow(); };
+    OnClose = [this](plat::CloseAction&) {
+        SetHeight(1);
+        // Leaving the program while a sound runs keeps what was recorded so far.
+        recordings_->Close();
+    };
+    // Esc leaves the program even while a name field of the recordings tab has the focus.
+    KeyPreview = true;
+    OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
+    OnKeyDown = [this](int& key, plat::ShiftState shift) { FormKeyDown(key, shift); };
+}
+
+void TFormMain::ShowTab() {
+    g_Menu->GetCanvas().Draw(0, 0, TabPicture(currentTab_));
+    if (currentTab_ == kRecordingsTab) {
+        settings_->Leave();
+        recordings_->Show();
+    } else {
+        recordings_->Leave();
+        settings_->Show();
     }
 }
 
 void TFormMain::FormPaint() {
-    plat::Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, *background_);
+    GetCanvas().Draw(0, 0, *background_);
     A_Zakladka.Execute();
-    ApplyRecorderRule();
+    recordings_->ApplyRecorderRule();
 }
 
 void TFormMain::FormShow() {
@@ -250,8 +157,8 @@ void TFormMain::FormKeyPress(char32_t& key) {
     if (!leaving_) A_Stop.Execute();
 }
 
-void TFormMain::g_MenuMouseDown(int y) {
-    if (busy_) return;
+void TFormMain::StripMouseDown(int y) {
+    if (Busy()) return;
     const int16_t previous = currentTab_;
     const int tab = TabAt(y);
     if (tab != 0) currentTab_ = static_cast<int16_t>(tab);

@@ -4,6 +4,9 @@
 #include "app/Program.h"
 #include "app/TFormOProgramie.h"
 #include "gfx/controls/CPrzyciskP.h"
+#include "menu/ChildLine.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
@@ -11,9 +14,9 @@
 void TFormMain::SetKiosk(bool on) {
     kiosk_ = on;
     exitButton_->SetVisible(!on);
-    worksheetButton_->SetVisible(!on && currentTab_ != kRecordingsTab);
-    childButton_->SetEnabled(!on);
-    if (ownVoiceButton_) ownVoiceButton_->Invalidate();
+    settings_->SetKiosk(on);
+    childLine_->SetEnabled(!on);
+    recordings_->SetKiosk(on);
     if (TFormOProgramie* about = Forms().OProgramie) about->SetLinksActive(!on);
     auto life = Life();
     plat::App().OnCloseRequest = [this, life] { return life.expired() || !kiosk_; };

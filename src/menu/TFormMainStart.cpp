@@ -4,24 +4,26 @@
 #include "app/TFormReklama.h"
 #include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
+#include "menu/MenuNotice.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "play/SettingsRules.h"
 #include "platform/Application.h"
 
-void TFormMain::A_StartExecute() {
+void TFormMain::StartGame() {
     CUstGry& settings = CurrentSettings();
     TrimMasks(settings);
     if (OnlyVoicedAtTheEnd(settings)) {
-        ShowNotice(kNoticeVoicedAtTheEnd);
+        ShowMenuNotice(kNoticeVoicedAtTheEnd);
     } else if (GameEntry* game = Games().ForTab(currentTab_)) {
         if (game->ShowsPleaseWait) ShowPleaseWait();
         const GameReadiness readiness = game->CanStart ? game->CanStart(game->Form) : GameReadiness{};
         if (readiness.Ready)
             RunGame(*game);
         else
-            ShowNotice(kNoticeMorePhonemesOrPositions, TooFewWordsDetail(readiness.Words, readiness.Needed));
+            ShowMenuNotice(kNoticeMorePhonemesOrPositions, TooFewWordsDetail(readiness.Words, readiness.Needed));
     }
-    if (recorder_) recorder_->Close();
+    recordings_->CloseRecorder();
     // Whatever the game left on the screen goes: the menu is drawn again from its records.
     Invalidate();
     plat::App().ProcessMessages();
@@ -32,9 +34,9 @@ void TFormMain::A_StartExecute() {
 // opens nothing.
 void TFormMain::RunGame(GameEntry& game) {
     if (!game.Form) return;
-    if (recorder_) recorder_->Disable();
+    recordings_->RestRecorder();
     game.Form->ShowModal();
-    if (recorder_) recorder_->Enable();
+    recordings_->WakeRecorder();
 }
 
 void TFormMain::ShowPleaseWait() { ShowPleaseWait(*this); }
@@ -47,11 +49,11 @@ void TFormMain::ShowPleaseWait(plat::Form& over) {
                             over.Height() / 2 - sprite->Height() / 2, 255);
 }
 
-void TFormMain::A_OprogramieExecute() {
+void TFormMain::ShowAbout() {
     if (TFormOProgramie* about = Forms().OProgramie) about->ShowModal();
 }
 
-void TFormMain::A_StopExecute() {
+void TFormMain::Stop() {
     if (!kiosk_) LeaveProgram();
 }
 

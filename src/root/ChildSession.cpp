@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "play/CStatRec.h"
-#include "play/CUstGry.h"
-#include "play/SettingsFile.h"
+#include "menu/ChildLine.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormDziecko.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/SettingsFile.h"
 #include "root/FileLocations.h"
 
 namespace fs = std::filesystem;
@@ -56,9 +59,9 @@ void ChildSession::Begin(std::optional<ChildProfile> child) {
 }
 
 void ChildSession::AttachTo(TFormMain& menu, bool kiosk) {
-    menu.ShowChild(child_ ? child_->Name : std::string());
-    menu.SetChildPicker([this, &menu] { PickFromMenu(menu); });
-    menu.SetSettingsChanged([this] { SaveSettings(); });
+    menu.ChildView().ShowChild(child_ ? child_->Name : std::string());
+    menu.ChildView().SetPicker([this, &menu] { PickFromMenu(menu); });
+    menu.SettingsView().SetChanged([this] { SaveSettings(); });
     menu.SetKiosk(kiosk);
 }
 
@@ -82,8 +85,8 @@ void ChildSession::SwitchTo(const ChildProfile& child, TFormMain& menu) {
         plat::App().MessageBox(nullptr, "Nie udało się utworzyć pliku statystyk w folderze dziecka:\n" + child.Folder.string(),
                                "Mowiaki", plat::MessageBoxIcon::Warning);
     SetUserFilesDir(child.Folder);
-    menu.ReplaceRecordings();
-    menu.ShowChild(child.Name);
+    menu.RecordingsView().ReplaceRecordings();
+    menu.ChildView().ShowChild(child.Name);
     menu.SettingsReplaced();
 }
 

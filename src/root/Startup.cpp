@@ -11,13 +11,14 @@
 #include "content/OwnVoice.h"
 #include "gfx/CBlad.h"
 #include "gfx/CTransFont.h"
-#include "play/CStatRec.h"
-#include "play/CUstGry.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/CopyLock.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
 #include "root/ApplicationForms.h"
 #include "root/ChildSession.h"
 #include "root/FileLocations.h"
@@ -146,7 +147,7 @@ void GiveMenuItsWorksheets(plat::Application& app, const StartupOptions& options
     places.Words = options.Words.empty() ? WordTable() : options.Words;
     places.Open = options.OpenPage;
     places.NowUnixMs = [&app] { return app.GetClock().UtcNowMs(); };
-    Forms().Main->SetWorksheetWriter(MakeMenuWorksheetWriter(std::move(places)));
+    Forms().Main->SettingsView().SetWorksheetWriter(MakeMenuWorksheetWriter(std::move(places)));
 }
 
 // Steps 15 to 18; whatever they throw goes to handler B.

@@ -13,18 +13,21 @@
 #include "app/TFormReklama.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "play/CStatRec.h"
-#include "play/ChildProfiles.h"
-#include "play/CUstGry.h"
+#include "menu/ChildLine.h"
 #include "menu/RecordingsPanel.h"
-#include "play/SettingsFile.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormDziecko.h"
-#include "play/TFormKoniecGry.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
-#include "recording/TFormMojGlos.h"
 #include "platform/WindowManager.h"
+#include "play/CStatRec.h"
+#include "play/CUstGry.h"
+#include "play/ChildProfiles.h"
+#include "play/SettingsFile.h"
+#include "play/TFormKoniecGry.h"
+#include "recording/TFormMojGlos.h"
 
 namespace {
 
@@ -93,13 +96,13 @@ TEST_F(Children, TwoChildrenEachPlayAGameAndEachFileHoldsOnlyItsOwnRecord) {
     MenuRun run(1024, 768);
     run.SetArgs({"--child", "Ala"});
     const ChildProfiles profiles(run.ProgramDir());
-    run.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala"); });
+    run.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ala"); });
     PlayAndStopMemory(run);
-    run.Step([&] { run.Click(MenuRun::Menu().ChildButton()); });
+    run.Step([&] { run.Click(MenuRun::Menu().ChildView().Button()); });
     run.Step([&] { AddChild(run, "Ola"); });
     run.Step([&] {
-        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ola");
-        run.Click(MenuRun::Menu().LevelButton(1));  // Ola plays with more tasks: her record shows it
+        EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ola");
+        run.Click(MenuRun::Menu().SettingsView().LevelButton(1));  // Ola plays with more tasks: her record shows it
     });
     PlayAndStopMemory(run);
     run.LeaveFromMenu();
@@ -127,28 +130,28 @@ TEST_F(Children, SwitchingChildrenSwitchesTheSettingsOnTheMenu) {
     const auto shows = [](int level, int row, const char* who) {
         TFormMain& menu = MenuRun::Menu();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(menu.LevelButton(i).IsChecked(), i == level) << who << " level " << i;
-            EXPECT_EQ(menu.RowButton(i).IsChecked(), i == row) << who << " row " << i;
+            EXPECT_EQ(menu.SettingsView().LevelButton(i).IsChecked(), i == level) << who << " level " << i;
+            EXPECT_EQ(menu.SettingsView().RowButton(i).IsChecked(), i == row) << who << " row " << i;
         }
     };
     PlayAndStopMemory(run);  // on the memory tab
     run.Step([&] {
-        run.Click(MenuRun::Menu().LevelButton(2));
-        run.Click(MenuRun::Menu().RowButton(1));
+        run.Click(MenuRun::Menu().SettingsView().LevelButton(2));
+        run.Click(MenuRun::Menu().SettingsView().RowButton(1));
     });
     run.Step([&] {
         shows(2, 1, "Ala");
-        run.Click(MenuRun::Menu().ChildButton());
+        run.Click(MenuRun::Menu().ChildView().Button());
     });
     run.Step([&] { AddChild(run, "Ola"); });
     run.Step([&] {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), kMemoryTab);
         shows(0, 2, "Ola");  // a new child starts with Ś at the start of a word, few tasks
-        run.Click(MenuRun::Menu().ChildButton());
+        run.Click(MenuRun::Menu().ChildView().Button());
     });
     run.Step([&] { PickChild(run, "Ala"); });
     run.Step([&] {
-        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala");
+        EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ala");
         shows(2, 1, "Ala again");
         EXPECT_EQ(UstVovore2().Gloski, GL_SZ);
         EXPECT_EQ(StatRec()->FilePath(), ChildProfiles(run.ProgramDir()).Find("Ala")->Folder / "prgst3.stt");
@@ -165,7 +168,7 @@ TEST_F(Children, TheRecordingsTabShowsTheRecordingsOfTheChildOfTheSession) {
     WriteAll(ala->Folder / "Nagrane" / "record.xtr", "[Nagranie0]\r\nPlik=Nagranie0\r\nNazwa=Ala mowi\r\n");
     run.SetArgs({"--child", "Ala"});
     constexpr int kRecordingsTab = 5;
-    const auto firstName = [] { return MenuRun::Menu().Recordings()->RowName(0); };
+    const auto firstName = [] { return MenuRun::Menu().RecordingsView().Recordings()->RowName(0); };
     run.Step([&] {
         for (int y = 0; y < MenuRun::Menu().g_Menu->Height(); y += 5) {
             if (MenuRun::Menu().TabAt(y) != kRecordingsTab) continue;
@@ -176,12 +179,12 @@ TEST_F(Children, TheRecordingsTabShowsTheRecordingsOfTheChildOfTheSession) {
     run.Step([&] {
         ASSERT_EQ(MenuRun::Menu().CurrentTab(), kRecordingsTab);
         EXPECT_EQ(firstName(), "Ala mowi");
-        run.Click(MenuRun::Menu().ChildButton());
+        run.Click(MenuRun::Menu().ChildView().Button());
     });
     run.Step([&] { AddChild(run, "Ola"); });
     run.Step([&] {
         EXPECT_EQ(firstName(), "");
-        run.Click(MenuRun::Menu().ChildButton());
+        run.Click(MenuRun::Menu().ChildView().Button());
     });
     run.Step([&] { PickChild(run, "Ala"); });
     run.Step([&] {
@@ -202,14 +205,14 @@ TEST_F(Children, StartUpOpensWithTheChildOfTheLastRunAndItsSettings) {
     ASSERT_TRUE(SaveGameSettings(ola->Folder / kChildSettingsFile));
     ApplyDefaults();
     ASSERT_TRUE(profiles.SetLastChild(*ola));
-    run.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ola"); });
+    run.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ola"); });
     PlayAndStopMemory(run);
     run.Step([&] {
         TFormMain& menu = MenuRun::Menu();
-        EXPECT_TRUE(menu.LevelButton(1).IsChecked());
-        EXPECT_TRUE(menu.RowButton(0).IsChecked());
-        EXPECT_TRUE(menu.PositionButton(1).IsChecked());
-        EXPECT_FALSE(menu.PositionButton(0).IsChecked());
+        EXPECT_TRUE(menu.SettingsView().LevelButton(1).IsChecked());
+        EXPECT_TRUE(menu.SettingsView().RowButton(0).IsChecked());
+        EXPECT_TRUE(menu.SettingsView().PositionButton(1).IsChecked());
+        EXPECT_FALSE(menu.SettingsView().PositionButton(0).IsChecked());
     });
     run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
@@ -235,7 +238,7 @@ TEST_F(Children, ATakeoverCutShortByACrashIsTakenUpAtTheNextStart) {
         WriteAll(first.ProgramDir() / "prgst3.stt", earlierStats);
         WriteAll(first.ProgramDir() / "Nagrane" / "record.xtr", earlierCatalogue);
         crashState = first.TempPath().parent_path() / (first.TempPath().filename().string() + "-crash");
-        first.Step([&] { first.Click(MenuRun::Menu().ChildButton()); });
+        first.Step([&] { first.Click(MenuRun::Menu().ChildView().Button()); });
         first.Step([&] { AddChild(first, "Ala"); });
         first.Step([&] {
             ASSERT_NE(ActiveForm<TFormPytanie>(), nullptr);
@@ -255,7 +258,7 @@ TEST_F(Children, ATakeoverCutShortByACrashIsTakenUpAtTheNextStart) {
         ASSERT_NE(question, nullptr) << "the interrupted question is not asked again";
         next.Click(question->YesButton());
     });
-    next.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala"); });
+    next.Step([&] { EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ala"); });
     next.LeaveFromMenu();
     EXPECT_EQ(next.Run(), 0);
     const auto ala = ChildProfiles(next.ProgramDir()).Find("Ala");
@@ -274,7 +277,7 @@ TEST_F(Children, ATakeoverCutShortByACrashIsTakenUpAtTheNextStart) {
     ASSERT_TRUE(profiles.SetPendingTakeover(*ola, ChildProfiles::Takeover::Accepted));
     last.Step([&] {
         EXPECT_EQ(ActiveForm<TFormPytanie>(), nullptr);
-        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ola");
+        EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ola");
     });
     last.LeaveFromMenu();
     EXPECT_EQ(last.Run(), 0);
@@ -318,10 +321,10 @@ TEST_P(FirstChild, TakesOverTheEarlierFilesOnlyWhenTheTherapistSaysSo) {
     WriteAll(run.ProgramDir() / "Nagrane" / "nagr1.wav", "RIFF");
 
     run.Step([&] {
-        EXPECT_EQ(MenuRun::Menu().ChildButton().Caption(), "Dodaj dziecko");
+        EXPECT_EQ(MenuRun::Menu().ChildView().Button().Caption(), "Dodaj dziecko");
         EXPECT_EQ(StatRec()->FilePath(), earlierStats);
         if (takeOver) run.Photograph("child-menu-before-children.png");
-        run.Click(MenuRun::Menu().ChildButton());
+        run.Click(MenuRun::Menu().ChildView().Button());
     });
     run.Step([&] { AddChild(run, "Ala"); });
     run.Step([&] {
@@ -332,8 +335,8 @@ TEST_P(FirstChild, TakesOverTheEarlierFilesOnlyWhenTheTherapistSaysSo) {
         run.Click(takeOver ? question->YesButton() : question->NoButton());
     });
     run.Step([&] {
-        EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Ala");
-        EXPECT_EQ(MenuRun::Menu().ChildButton().Caption(), "Zmień dziecko");
+        EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Ala");
+        EXPECT_EQ(MenuRun::Menu().ChildView().Button().Caption(), "Zmień dziecko");
     });
     run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
@@ -367,11 +370,11 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
         TFormMain& menu = MenuRun::Menu();
         EXPECT_TRUE(menu.Kiosk());
         EXPECT_FALSE(menu.ExitButton().Visible());
-        EXPECT_FALSE(menu.WorksheetButton().Visible());
-        EXPECT_FALSE(menu.ChildButton().Enabled());
+        EXPECT_FALSE(menu.SettingsView().WorksheetButton().Visible());
+        EXPECT_FALSE(menu.ChildView().Button().Enabled());
         run.PressEsc();
         run.App().Quit();  // Alt+F4 or the title bar's close button
-        run.Click(menu.ChildButton());
+        run.Click(menu.ChildView().Button());
     });
     run.Step([&] {
         EXPECT_FALSE(Forms().Reklama->Visible());
@@ -397,7 +400,7 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
     // The therapist's own recordings are out of reach on the recordings tab.
     run.Step([&] { run.ClickStrip(500); });
     run.Step([&] {
-        plat::PaintBox* ownVoice = MenuRun::Menu().OwnVoiceButton();
+        plat::PaintBox* ownVoice = MenuRun::Menu().RecordingsView().OwnVoiceButton();
         ASSERT_NE(ownVoice, nullptr);
         ASSERT_TRUE(ownVoice->Visible());
         const plat::Point middle = ownVoice->ClientToForm({ownVoice->Width() / 2, 2});
@@ -420,8 +423,8 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
         EXPECT_FALSE(Forms().Reklama->Visible()) << "Shift+Ctrl+Esc ends the mode, not the program";
         EXPECT_FALSE(menu.Kiosk());
         EXPECT_TRUE(menu.ExitButton().Visible());
-        EXPECT_TRUE(menu.WorksheetButton().Visible());
-        EXPECT_TRUE(menu.ChildButton().Enabled());
+        EXPECT_TRUE(menu.SettingsView().WorksheetButton().Visible());
+        EXPECT_TRUE(menu.ChildView().Button().Enabled());
         EXPECT_TRUE(Forms().OProgramie->LinksActive());
     });
     run.LeaveFromMenu();
@@ -434,7 +437,7 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
 TEST_F(Children, TheChildProofModeTickedInTheChildFormHoldsAtOnceAndFromTheNextStart) {
     MenuRun run(800, 600);
     const auto tickInChildForm = [&] {
-        run.Step([&] { run.Click(MenuRun::Menu().ChildButton()); });
+        run.Step([&] { run.Click(MenuRun::Menu().ChildView().Button()); });
         run.Step([&] {
             TFormDziecko* form = ActiveForm<TFormDziecko>();
             ASSERT_NE(form, nullptr);
@@ -477,7 +480,7 @@ TEST_F(Children, TheChildFormInBothSets) {
         run.SetArgs({"--child", "Staś"});
         run.Step([&] {
             run.Photograph("child-menu-" + std::to_string(width) + ".png");
-            run.Click(MenuRun::Menu().ChildButton());
+            run.Click(MenuRun::Menu().ChildView().Button());
         });
         run.Step([&] {
             TFormDziecko* form = ActiveForm<TFormDziecko>();
@@ -498,7 +501,7 @@ TEST_F(Children, TheChildFormInBothSets) {
         });
         run.Step([&] {
             EXPECT_EQ(ActiveForm<TFormDziecko>(), nullptr);
-            EXPECT_EQ(MenuRun::Menu().ChildLabel().Caption(), "Ćwiczy: Staś");
+            EXPECT_EQ(MenuRun::Menu().ChildView().Label().Caption(), "Ćwiczy: Staś");
             EXPECT_FALSE(ChildProfiles(run.ProgramDir()).Find("Kuba"));  // cancelled: nobody added
         });
         run.LeaveFromMenu();

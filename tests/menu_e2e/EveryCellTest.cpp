@@ -16,12 +16,13 @@
 #include "games/oddoneout/OddOneOutLayout.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
-#include "play/TFormKoniecGry.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
-#include "play/SettingsRules.h"
 #include "platform/Form.h"
+#include "play/CUstGry.h"
+#include "play/SettingsRules.h"
+#include "play/TFormKoniecGry.h"
 
 namespace {
 
@@ -67,14 +68,14 @@ plat::Form* GameForm(int tab) { return Games().ForTab(tab)->Form; }
 void ChooseCell(MenuRun& run, int row, int column, int position) {
     TFormMain& menu = MenuRun::Menu();
     const CUstGry& settings = menu.CurrentSettings();
-    if (PhonemeRow(settings) != row) run.Click(menu.RowButton(row));
+    if (PhonemeRow(settings) != row) run.Click(menu.SettingsView().RowButton(row));
     const auto& phonemes = kMenuRows[static_cast<size_t>(PhonemeRow(settings))];
-    if (!settings.HasPhoneme(phonemes[static_cast<size_t>(column)])) run.Click(menu.PhonemeButton(column));
+    if (!settings.HasPhoneme(phonemes[static_cast<size_t>(column)])) run.Click(menu.SettingsView().PhonemeButton(column));
     for (int i = 0; i < 4; ++i)
-        if (i != column && settings.HasPhoneme(phonemes[static_cast<size_t>(i)])) run.Click(menu.PhonemeButton(i));
-    if (!settings.HasPosition(kMenuPositions[static_cast<size_t>(position)])) run.Click(menu.PositionButton(position));
+        if (i != column && settings.HasPhoneme(phonemes[static_cast<size_t>(i)])) run.Click(menu.SettingsView().PhonemeButton(i));
+    if (!settings.HasPosition(kMenuPositions[static_cast<size_t>(position)])) run.Click(menu.SettingsView().PositionButton(position));
     for (int i = 0; i < 3; ++i)
-        if (i != position && settings.HasPosition(kMenuPositions[static_cast<size_t>(i)])) run.Click(menu.PositionButton(i));
+        if (i != position && settings.HasPosition(kMenuPositions[static_cast<size_t>(i)])) run.Click(menu.SettingsView().PositionButton(i));
 }
 
 class EveryCell : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -85,7 +86,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
     MenuRun run(800, 600);
     int opened = 0, refused = 0;
     run.Do([&] { run.ClickStrip(tab == 1 ? 55 : tab == 2 ? 150 : tab == 3 ? 235 : 312); });
-    run.Do([&] { run.Click(MenuRun::Menu().LevelButton(level - 1)); });
+    run.Do([&] { run.Click(MenuRun::Menu().SettingsView().LevelButton(level - 1)); });
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             for (int position = 0; position < 3; ++position) {
@@ -101,7 +102,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
                     EXPECT_EQ(settings.Gloski, phoneme) << cell;
                     EXPECT_EQ(settings.Pozycja, pos) << cell;
                     EXPECT_EQ(settings.Poziom, level) << cell;
-                    run.Click(MenuRun::Menu().StartButton());
+                    run.Click(MenuRun::Menu().SettingsView().StartButton());
                 });
                 // The game's first frames, or the notice.
                 run.Phase([&, tab, level, cell, opens, voicedAtTheEnd, need] {

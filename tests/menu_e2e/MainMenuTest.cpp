@@ -15,10 +15,12 @@
 #include "games/memory/TFormVovore2.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "play/CUstGry.h"
 #include "menu/GameRegistry.h"
-#include "play/TFormKoniecGry.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 
 namespace {
 
@@ -37,9 +39,9 @@ const char* const kCheckNames[10] = {"malo",   "srednio_g", "duzo_g",  "SS",    
 
 CCheckBut& CheckButton(int i) {
     TFormMain& menu = MenuRun::Menu();
-    if (i < 3) return menu.LevelButton(i);
-    if (i < 7) return menu.PhonemeButton(i - 3);
-    return menu.PositionButton(i - 7);
+    if (i < 3) return menu.SettingsView().LevelButton(i);
+    if (i < 7) return menu.SettingsView().PhonemeButton(i - 3);
+    return menu.SettingsView().PositionButton(i - 7);
 }
 
 // Every check button shows the picture of its state, and its object agrees.
@@ -117,12 +119,12 @@ TEST_P(MenuAfterStartUp, ShowsTab1WithTheDefaultsInEverySet) {
         const auto phonemes = MenuRun::PackPicture(layout.CaptionPhonemesPicture());
         const plat::Point at = layout.CaptionPhonemes(phonemes->Width());
         // The row buttons stand on the caption's line, right of its word.
-        const int uncovered = menu.RowButton(0).Left() - at.X;
+        const int uncovered = menu.SettingsView().RowButton(0).Left() - at.X;
         EXPECT_TRUE(run.ScreenShows(*phonemes, plat::Rect::FromSize(at.X, at.Y, uncovered, phonemes->Height()), 0, 0));
-        EXPECT_TRUE(menu.StartButton().Visible());
-        EXPECT_FALSE(menu.RecordButton().Visible());
-        EXPECT_FALSE(menu.PlayButton().Visible());
-        EXPECT_FALSE(menu.vL_Nazwisko->Visible());
+        EXPECT_TRUE(menu.SettingsView().StartButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().RecordButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().PlayButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().vL_Nazwisko->Visible());
 
         // Around the set's area the screen is black; the set starts at its offset.
         EXPECT_EQ(strip.X - (small ? 551 : 705), Display().OffsetX);
@@ -191,16 +193,16 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
         EXPECT_TRUE(ShowsBackground(run, plat::Rect{160, 150, 160 + 245, 150 + 32}));
         EXPECT_TRUE(ShowsBackground(run, plat::Rect{160, 263, 160 + 245, 263 + 32}));
         EXPECT_TRUE(ShowsBackground(run, plat::Rect{205, 360, 160 + 245, 360 + 32}));
-        EXPECT_FALSE(menu.StartButton().Visible());
-        EXPECT_TRUE(ShowsBackground(run, menu.StartButton().BoundsRect()));
-        EXPECT_TRUE(menu.RecordButton().Visible());
-        EXPECT_TRUE(menu.PlayButton().Visible());
-        EXPECT_TRUE(menu.UpButton().Visible());
-        EXPECT_TRUE(menu.DownButton().Visible());
-        EXPECT_FALSE(menu.RecStopButton().Visible());
+        EXPECT_FALSE(menu.SettingsView().StartButton().Visible());
+        EXPECT_TRUE(ShowsBackground(run, menu.SettingsView().StartButton().BoundsRect()));
+        EXPECT_TRUE(menu.RecordingsView().RecordButton().Visible());
+        EXPECT_TRUE(menu.RecordingsView().PlayButton().Visible());
+        EXPECT_TRUE(menu.RecordingsView().UpButton().Visible());
+        EXPECT_TRUE(menu.RecordingsView().DownButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().RecStopButton().Visible());
         // Clicking where the buttons were does nothing.
         run.Click(CheckButton(1).GetImage());
-        run.Click(menu.StartButton());
+        run.Click(menu.SettingsView().StartButton());
     });
     run.Step([&] {
         EXPECT_EQ(UstZuvad().Poziom, 1);
@@ -211,9 +213,9 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
         TFormMain& menu = MenuRun::Menu();
         EXPECT_EQ(menu.CurrentTab(), 3);
         ExpectChecks(run, kDefaults);
-        EXPECT_TRUE(menu.StartButton().Visible());
-        EXPECT_FALSE(menu.RecordButton().Visible());
-        EXPECT_FALSE(menu.UpButton().Visible());
+        EXPECT_TRUE(menu.SettingsView().StartButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().RecordButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().UpButton().Visible());
         // Where the up button stood, the tasks caption is whole again.
         const auto tasks = MenuRun::PackPicture("nap_ilzadan_s");
         EXPECT_TRUE(run.ScreenShows(*tasks, 160, 150));
@@ -282,7 +284,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     run.UseWords(OriginalWords());
     run.Step([&] { run.ClickStrip(150); });
     run.Step([&] { run.Click(CheckButton(1)); });  // memory, level 2: 8 words needed, 5 there
-    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {
         EXPECT_TRUE(Forms().Komunikat->Visible());
         EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(),
@@ -302,7 +304,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     });
     run.Step([&] {
         EXPECT_EQ(UstRoZidAdavor2().Gloski, GL_ZZZ);
-        run.Click(MenuRun::Menu().StartButton());
+        run.Click(MenuRun::Menu().SettingsView().StartButton());
     });
     run.Step([&] {
         EXPECT_TRUE(Forms().Komunikat->Visible());
@@ -319,7 +321,7 @@ TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
     run.Step([&] { run.ClickStrip(150); });
-    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });  // level 1: 4 words needed, 5 there
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });  // level 1: 4 words needed, 5 there
     run.Step([&] {
         ASSERT_NE(Games().FormOf<TFormVovore2>(2), nullptr);
         EXPECT_TRUE(Games().FormOf<TFormVovore2>(2)->Visible());
@@ -358,7 +360,7 @@ TEST(MainMenu, OnlyFormsShownSoFarHoldPixels) {
         expectUnmadeExcept({&MenuRun::Menu()});
         run.ClickStrip(150);
     });
-    run.Step([&] { run.Click(MenuRun::Menu().StartButton()); });
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {
         const TFormVovore2* memory = Games().FormOf<TFormVovore2>(2);
         ASSERT_TRUE(memory && memory->Visible());

@@ -8,8 +8,9 @@
 #include "MenuRun.h"
 #include "app/Program.h"
 #include "gfx/controls/CCheckBut.h"
-#include "play/CUstGry.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
+#include "play/CUstGry.h"
 #include "play/SettingsRules.h"
 
 namespace {
@@ -28,13 +29,13 @@ void ExpectRow(MenuRun& run, int row) {
     TFormMain& menu = MenuRun::Menu();
     const std::string prefix = menu.Layout().SmallSet() ? "s_" : "b_";
     for (int i = 0; i < 3; ++i) {
-        CCheckBut& b = menu.RowButton(i);
+        CCheckBut& b = menu.SettingsView().RowButton(i);
         const auto picture = MenuRun::PackPicture(prefix + kRowButtons[i] + (i == row ? "_A" : "_D"));
         EXPECT_TRUE(run.ScreenShows(*picture, b.Left(), b.Top())) << kRowButtons[i];
     }
     const CUstGry& settings = menu.CurrentSettings();
     for (int i = 0; i < 4; ++i) {
-        CCheckBut& b = menu.PhonemeButton(i);
+        CCheckBut& b = menu.SettingsView().PhonemeButton(i);
         const bool on = settings.HasPhoneme(kMenuRows[static_cast<size_t>(row)][static_cast<size_t>(i)]);
         const auto picture = MenuRun::PackPicture(prefix + kRowPictures[row][i] + (on ? "_A" : "_D"));
         EXPECT_TRUE(run.ScreenShows(*picture, b.Left(), b.Top())) << kRowPictures[row][i];
@@ -56,15 +57,15 @@ TEST_P(PhonemeRows, RowButtonsShowTheirLettersAndKeepTheChosenButtons) {
     run.Do([&] {
         ExpectRow(run, kRowSS);  // the default: Ś at the start of the word
         Photograph(run, kRowSS, size.Width, size.Height);
-        run.Click(MenuRun::Menu().PhonemeButton(2));  // Ć on
-        run.Click(MenuRun::Menu().RowButton(kRowSZ));
+        run.Click(MenuRun::Menu().SettingsView().PhonemeButton(2));  // Ć on
+        run.Click(MenuRun::Menu().SettingsView().RowButton(kRowSZ));
     });
     run.Do([&] {
         EXPECT_EQ(UstRuvaro().Gloski, GL_SZ | GL_CZ);
         ExpectRow(run, kRowSZ);
         Photograph(run, kRowSZ, size.Width, size.Height);
-        run.Click(MenuRun::Menu().PhonemeButton(0));  // SZ off
-        run.Click(MenuRun::Menu().RowButton(kRowS));
+        run.Click(MenuRun::Menu().SettingsView().PhonemeButton(0));  // SZ off
+        run.Click(MenuRun::Menu().SettingsView().RowButton(kRowS));
     });
     run.Do([&] {
         EXPECT_EQ(UstRuvaro().Gloski, GL_C);

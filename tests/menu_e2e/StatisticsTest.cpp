@@ -12,11 +12,12 @@
 #include "app/Program.h"
 #include "app/TFormReklama.h"
 #include "gfx/controls/CPrzyciskP.h"
+#include "menu/SettingsPanel.h"
+#include "menu/TFormMain.h"
+#include "platform/Application.h"
 #include "play/CStatRec.h"
 #include "play/CUstGry.h"
 #include "play/TFormKoniecGry.h"
-#include "menu/TFormMain.h"
-#include "platform/Application.h"
 
 namespace {
 
@@ -138,9 +139,9 @@ TEST(Statistics, ALostRecordIsSaidOnTheSummaryAndAFailedSettingsSaveOnce) {
     });
     run.Step([&] {
         EXPECT_EQ(settingsWarnings(), 0);
-        run.Click(MenuRun::Menu().LevelButton(1));
+        run.Click(MenuRun::Menu().SettingsView().LevelButton(1));
     });
-    run.Step([&] { run.Click(MenuRun::Menu().LevelButton(2)); });
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().LevelButton(2)); });
     run.Step([&] { EXPECT_EQ(settingsWarnings(), 1); });
     run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);

@@ -15,8 +15,9 @@
 #include "content/WordTable.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "play/CUstGry.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
+#include "play/CUstGry.h"
 #include "play/SettingsRules.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST_P(WorksheetButtonPlace, StandsInTheBottomRowCoversNothingAndLeavesWithTheRe
     MenuRun run(size.Width, size.Height);
     run.Do([&] {
         TFormMain& menu = MenuRun::Menu();
-        const CPrzyciskP& button = menu.WorksheetButton();
+        const CPrzyciskP& button = menu.SettingsView().WorksheetButton();
         ASSERT_TRUE(button.Visible());
         EXPECT_EQ(button.Width(), 70);  // the pack's own picture was found
         EXPECT_EQ(button.Height(), 60);
@@ -87,10 +88,10 @@ TEST_P(WorksheetButtonPlace, StandsInTheBottomRowCoversNothingAndLeavesWithTheRe
     });
     run.Do([&] {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 5);
-        EXPECT_FALSE(MenuRun::Menu().WorksheetButton().Visible());
+        EXPECT_FALSE(MenuRun::Menu().SettingsView().WorksheetButton().Visible());
         run.ClickStrip(size.Width < 1024 ? 235 : 305);
     });
-    run.Do([&] { EXPECT_TRUE(MenuRun::Menu().WorksheetButton().Visible()); });
+    run.Do([&] { EXPECT_TRUE(MenuRun::Menu().SettingsView().WorksheetButton().Visible()); });
     run.LeaveFromMenu();
     EXPECT_EQ(run.Run(), 0);
 }
@@ -105,13 +106,13 @@ TEST(WorksheetButton, WritesTheShownTabsSettingsIntoTheStartFolderAndOpensThePag
     MenuRun run(800, 600);
     StartFolder start(run.TempPath() / "start");
     run.Step([&] { run.ClickStrip(150); });                               // the memory game's tab
-    run.Step([&] { run.Click(MenuRun::Menu().RowButton(kRowSZ)); });     // SZ instead of Ś
-    run.Step([&] { run.Click(MenuRun::Menu().PositionButton(1)); });     // śródgłos on
-    run.Step([&] { run.Click(MenuRun::Menu().PositionButton(0)); });     // nagłos off
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().RowButton(kRowSZ)); });     // SZ instead of Ś
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().PositionButton(1)); });     // śródgłos on
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().PositionButton(0)); });     // nagłos off
     run.Step([&] {
         EXPECT_EQ(UstVovore2().Gloski, GL_SZ);
         EXPECT_EQ(UstVovore2().Pozycja, POS_SRODGLOS);
-        run.Click(MenuRun::Menu().WorksheetButton());
+        run.Click(MenuRun::Menu().SettingsView().WorksheetButton());
     });
     run.Step([&] {
         ASSERT_TRUE(fs::exists(start.Page()));
@@ -146,7 +147,7 @@ TEST(WorksheetButton, TellsWhenThePageCannotBeWrittenOrTheSettingsHaveNoWords) {
         EXPECT_EQ(Forms().Komunikat->vL_Komunikat().Caption(), TFormKomunikat::TextOf(static_cast<int16_t>(number)));
         run.Click(Forms().Komunikat->StopButton());
     };
-    run.Step([&] { run.Click(MenuRun::Menu().WorksheetButton()); });
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().WorksheetButton()); });
     run.Step([&] {
         ASSERT_EQ(run.App().MessageBoxes().size(), 1u);
         const plat::MessageBoxRecord& box = run.App().MessageBoxes()[0];
@@ -156,21 +157,21 @@ TEST(WorksheetButton, TellsWhenThePageCannotBeWrittenOrTheSettingsHaveNoWords) {
         EXPECT_TRUE(fs::is_directory(start.Page()));
         EXPECT_TRUE(run.OpenedPages().empty());
         fs::remove(start.Page());
-        run.Click(MenuRun::Menu().PositionButton(1));  // śródgłos on
-        run.Click(MenuRun::Menu().PositionButton(0));  // nagłos off
+        run.Click(MenuRun::Menu().SettingsView().PositionButton(1));  // śródgłos on
+        run.Click(MenuRun::Menu().SettingsView().PositionButton(0));  // nagłos off
     });
-    run.Step([&] { run.Click(MenuRun::Menu().WorksheetButton()); });
+    run.Step([&] { run.Click(MenuRun::Menu().SettingsView().WorksheetButton()); });
     run.Step([&] { expectNotice(kNoticeMorePhonemesOrPositions); });
     run.Step([&] {
-        run.Click(MenuRun::Menu().PositionButton(2));  // wygłos on
-        run.Click(MenuRun::Menu().PositionButton(1));  // śródgłos off
-        run.Click(MenuRun::Menu().PhonemeButton(1));   // Ź on
-        run.Click(MenuRun::Menu().PhonemeButton(0));   // Ś off
+        run.Click(MenuRun::Menu().SettingsView().PositionButton(2));  // wygłos on
+        run.Click(MenuRun::Menu().SettingsView().PositionButton(1));  // śródgłos off
+        run.Click(MenuRun::Menu().SettingsView().PhonemeButton(1));   // Ź on
+        run.Click(MenuRun::Menu().SettingsView().PhonemeButton(0));   // Ś off
     });
     run.Step([&] {
         EXPECT_EQ(UstRuvaro().Gloski, GL_ZZZ);
         EXPECT_EQ(UstRuvaro().Pozycja, POS_WYGLOS);
-        run.Click(MenuRun::Menu().WorksheetButton());
+        run.Click(MenuRun::Menu().SettingsView().WorksheetButton());
     });
     run.Step([&] { expectNotice(kNoticeVoicedAtTheEnd); });
     run.Step([&] {

@@ -8,12 +8,13 @@
 
 #include "content/Maski.h"
 #include "games/mirror/TFormLusterko.h"
-#include "play/CUstGry.h"
-#include "play/TFormKoniecGry.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/PaintBox.h"
 #include "platform/RecordingDevice.h"
+#include "play/CUstGry.h"
+#include "play/TFormKoniecGry.h"
 #include "sibilant/WzorzecStore.h"
 #include "support/ProgramRun.h"
 #include "support/SibilantSounds.h"
@@ -70,10 +71,10 @@ TEST_P(SibilantMirror, RecordsEachWzorzecShowsTheSoundAndCountsTheHolds) {
 
     run.Step([&] { run.ClickStrip(ProgramRun::Menu().Layout().SmallSet() ? 400 : 500); });
     run.Step([&] {
-        ASSERT_NE(ProgramRun::Menu().MirrorButton(), nullptr);
-        ASSERT_TRUE(ProgramRun::Menu().MirrorButton()->Visible());
+        ASSERT_NE(ProgramRun::Menu().RecordingsView().MirrorButton(), nullptr);
+        ASSERT_TRUE(ProgramRun::Menu().RecordingsView().MirrorButton()->Visible());
         run.Photograph("mirror-menu-" + tag + ".png");
-        run.Click(*ProgramRun::Menu().MirrorButton());
+        run.Click(*ProgramRun::Menu().RecordingsView().MirrorButton());
     });
     run.Step([&] {
         ASSERT_NE(Mirror(), nullptr);
@@ -155,7 +156,7 @@ TEST(SibilantMirrorWithoutInput, SaysThereIsNoDeviceAndEndsAsAnyGame) {
     ProgramRun run(800, 600);
     run.App().Backend().RecorderInput().NoDevice = true;
     run.Step([&] { run.ClickStrip(400); });
-    run.Step([&] { run.Click(*ProgramRun::Menu().MirrorButton()); });
+    run.Step([&] { run.Click(*ProgramRun::Menu().RecordingsView().MirrorButton()); });
     run.Step([&] {
         ASSERT_NE(Mirror(), nullptr);
         EXPECT_FALSE(Mirror()->Listening());

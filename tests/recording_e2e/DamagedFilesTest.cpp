@@ -18,6 +18,7 @@
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
 #include "menu/RecordingsPanel.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
@@ -123,10 +124,10 @@ TEST_P(DamagedCatalogue, ShowsWhatCanBeReadAndRecordsOrNamesTheCause) {
         }
         run.TickAndName(1, "Zosia");
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wait(500); });
     run.Step([&] {
-        if (RecordingRun::Menu().Busy()) run.Click(RecordingRun::Menu().RecStopButton());
+        if (RecordingRun::Menu().Busy()) run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
     });
     run.Step([&] {
         EXPECT_FALSE(RecordingRun::Menu().Busy());
@@ -224,16 +225,16 @@ TEST(LostCatalogue, TakesBackTheRecordingsAndANewTakeReplacesNone) {
             EXPECT_EQ(panel.DateText(3).Caption(), dayText);
             run.Click(panel.TickBox(3).GetImage());
         });
-        run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().PlayButton()); });
         run.Step([&] {
             EXPECT_TRUE(RecordingRun::Menu().Busy()) << "the taken-back recording does not play";
             run.App().Wait(3000);
         });
         // A new take into a free row.
         run.Step([&] { run.TickAndName(1, "Zosia"); });
-        run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
         run.Step([&] { run.App().Wait(500); });
-        run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
         run.Step([&] {
             EXPECT_EQ(RecorderErrors(), std::vector<std::string>{});
             EXPECT_EQ(run.ReadText("Nagrane/Nagranie0.wav"), orphan);
@@ -261,9 +262,9 @@ TEST(LostCatalogue, ATakeNeverReplacesTheFileOfAnotherRow) {
     WriteFile(nagrane / "Nagranie0.wav", held);
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] { run.TickAndName(0, "Zosia"); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wait(500); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] {
         EXPECT_EQ(run.ReadText("Nagrane/Nagranie0.wav"), held);
         const CIniText written = CIniText::Parse(run.ReadText("Nagrane/record.xtr"));
@@ -326,7 +327,7 @@ TEST(DamagedRecordings, EveryRowPlaysOrSaysWhyAndStaysRecordable) {
         });
         run.Step([&, row] {
             ASSERT_EQ(RecordingRun::Panel().TickedRow(), row);
-            run.Click(RecordingRun::Menu().PlayButton());
+            run.Click(RecordingRun::Menu().RecordingsView().PlayButton());
         });
         run.Step([&, row, play] {
             TFormMain& menu = RecordingRun::Menu();
@@ -338,7 +339,7 @@ TEST(DamagedRecordings, EveryRowPlaysOrSaysWhyAndStaysRecordable) {
             } else if (play == PlayOutcome::Damaged) {
                 ASSERT_GE(errors, 1u);
                 EXPECT_NE(RecorderErrors().back().find("uszkodzone"), std::string::npos) << "row " << row;
-                run.Click(menu.RecStopButton());
+                run.Click(menu.RecordingsView().RecStopButton());
             } else {
                 EXPECT_TRUE(menu.Busy()) << "row " << row;
                 run.App().Wait(5000);
@@ -346,7 +347,7 @@ TEST(DamagedRecordings, EveryRowPlaysOrSaysWhyAndStaysRecordable) {
         });
         run.Step([&, row] {
             EXPECT_FALSE(RecordingRun::Menu().Busy()) << "row " << row;
-            run.Click(RecordingRun::Menu().RecordButton());
+            run.Click(RecordingRun::Menu().RecordingsView().RecordButton());
         });
         run.Step([&] { run.App().Wait(500); });
         run.Step([&, row] {
@@ -359,14 +360,14 @@ TEST(DamagedRecordings, EveryRowPlaysOrSaysWhyAndStaysRecordable) {
                 EXPECT_NE(RecorderErrors().back().find("folder"), std::string::npos);
                 fs::remove_all(wav);
                 run.App().Wait(1000);  // not a double click
-                run.Click(menu.RecordButton());
+                run.Click(menu.RecordingsView().RecordButton());
                 run.App().Wait(500);
                 return;
             }
-            run.Click(menu.RecStopButton());
+            run.Click(menu.RecordingsView().RecStopButton());
         });
         run.Step([&, row] {
-            if (RecordingRun::Menu().Busy()) run.Click(RecordingRun::Menu().RecStopButton());
+            if (RecordingRun::Menu().Busy()) run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
         });
         run.Step([&, row] {
             const fs::path wav = nagrane / ("Nagranie" + std::to_string(row) + ".wav");

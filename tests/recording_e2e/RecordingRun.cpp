@@ -7,6 +7,7 @@
 #include "app/TFormReklama.h"
 #include "gfx/controls/CCheckBut.h"
 #include "menu/RecordingsPanel.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "recording/CNagData.h"
 
@@ -21,7 +22,7 @@ RecordingRun::RecordingRun(const std::string& catalogue) : ProgramRun(800, 600) 
 }
 
 RecordingsPanel& RecordingRun::Panel() {
-    RecordingsPanel* panel = Menu().Recordings();
+    RecordingsPanel* panel = Menu().RecordingsView().Recordings();
     if (!panel) throw std::logic_error("no recordings catalogue");
     return *panel;
 }

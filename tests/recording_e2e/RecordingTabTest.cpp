@@ -14,12 +14,14 @@
 #include "gfx/controls/CScrollBar.h"
 #include "menu/GameRegistry.h"
 #include "menu/RecordingsPanel.h"
-#include "play/TFormKoniecGry.h"
+#include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/RecordingDevice.h"
+#include "play/TFormKoniecGry.h"
 #include "recording/CNagData.h"
 #include "recording/ShortDate.h"
 
@@ -64,11 +66,11 @@ size_t RecorderErrors() {
 void ExpectUnlocked() {
     TFormMain& menu = RecordingRun::Menu();
     EXPECT_FALSE(menu.Busy());
-    EXPECT_TRUE(menu.RecordButton().Visible());
-    EXPECT_TRUE(menu.PlayButton().Visible());
-    EXPECT_FALSE(menu.RecStopButton().Visible());
+    EXPECT_TRUE(menu.RecordingsView().RecordButton().Visible());
+    EXPECT_TRUE(menu.RecordingsView().PlayButton().Visible());
+    EXPECT_FALSE(menu.RecordingsView().RecStopButton().Visible());
     EXPECT_TRUE(menu.ExitButton().Ready());
-    EXPECT_TRUE(menu.UpButton().Ready());
+    EXPECT_TRUE(menu.RecordingsView().UpButton().Ready());
 }
 
 TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
@@ -79,15 +81,15 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
     run.Step([&] { run.TickAndName(0, "Ala"); });
     run.Step([&] {
         EXPECT_EQ(RecordingRun::Panel().TickedRow(), 0);
-        run.Click(RecordingRun::Menu().RecordButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecordButton());
     });
     run.Step([&] {
         TFormMain& menu = RecordingRun::Menu();
         EXPECT_TRUE(menu.Busy());
-        EXPECT_TRUE(menu.RecStopButton().Visible());
-        EXPECT_FALSE(menu.RecordButton().Visible());
+        EXPECT_TRUE(menu.RecordingsView().RecStopButton().Visible());
+        EXPECT_FALSE(menu.RecordingsView().RecordButton().Visible());
         EXPECT_FALSE(menu.ExitButton().Ready());
-        EXPECT_FALSE(menu.DownButton().Ready());
+        EXPECT_FALSE(menu.RecordingsView().DownButton().Ready());
         // A repaint and a re-activation of the menu leave the recording running.
         menu.Invalidate();
         run.App().Wait(1000);
@@ -95,7 +97,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
     run.Step([&] {
         TFormMain& menu = RecordingRun::Menu();
         if (menu.OnActivate) menu.OnActivate();
-        EXPECT_TRUE(menu.Recorder()->IsBusy());
+        EXPECT_TRUE(menu.RecordingsView().Recorder()->IsBusy());
         // The tab strip is locked meanwhile.
         const plat::Rect strip = menu.g_Menu->BoundsRect();
         run.App().Click(strip.Left + 40, strip.Top + 50);
@@ -103,7 +105,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
     });
     run.Step([&] {
         EXPECT_EQ(RecordingRun::Menu().CurrentTab(), 5);
-        run.Click(RecordingRun::Menu().RecStopButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
     });
     run.Step([&] {
         ExpectUnlocked();
@@ -113,7 +115,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
                   std::string::npos);
         EXPECT_EQ(RecordingRun::Panel().DateText(0).Caption(), today);
         EXPECT_EQ(RecorderErrors(), 0u);
-        run.Click(RecordingRun::Menu().PlayButton());
+        run.Click(RecordingRun::Menu().RecordingsView().PlayButton());
     });
     run.Step([&] {
         EXPECT_EQ(run.Device().Playbacks, 1);
@@ -127,10 +129,10 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
     run.Step([&] {
         ExpectUnlocked();
         // Recording again replaces the old sound instead of adding to it.
-        run.Click(RecordingRun::Menu().RecordButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecordButton());
     });
     run.Step([&] { run.App().Wait(1000); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] { ExpectRecording(run.ReadFile("Nagrane/Nagranie0.wav"), 1000); });
     run.Leave();
     EXPECT_EQ(run.Run(), 0);
@@ -142,7 +144,7 @@ TEST(RecordingTab, TheSixtySecondLimitEndsARecordingByItself) {
     run.Device().Samples = Pattern();
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] { run.TickAndName(2, "Olek"); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wait(59999); });
     run.Step([&] {
         EXPECT_TRUE(RecordingRun::Menu().Busy());
@@ -167,12 +169,12 @@ TEST(RecordingTab, MissingChoicesBringNoticesAndLockNothing) {
         run.Click(notice->StopButton());
     };
     run.Step([&] { run.OpenRecordingsTab(); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { expectNotice(10); });
-    run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().PlayButton()); });
     run.Step([&] { expectNotice(20); });
     run.Step([&] { run.Click(RecordingRun::Panel().TickBox(1).GetImage()); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { expectNotice(11); });
     run.Step([&] { run.Click(RecordingRun::Panel().NameField(3)); });
     run.Step([&] {
@@ -181,7 +183,7 @@ TEST(RecordingTab, MissingChoicesBringNoticesAndLockNothing) {
         EXPECT_FALSE(RecordingRun::Panel().TickBox(1).IsChecked());
         run.App().Type("Ewa");
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().PlayButton()); });
     run.Step([&] { expectNotice(21); });
     run.Step([&] {
         ExpectUnlocked();
@@ -210,13 +212,13 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
         run.Click(RecordingRun::Panel().TickBox(2).GetImage());
     });
     run.Step([&] { EXPECT_EQ(RecordingRun::Panel().TickedRow(), -1); });
-    for (int i = 0; i < 23; ++i) run.Step([&] { run.Click(RecordingRun::Menu().DownButton()); });
+    for (int i = 0; i < 23; ++i) run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().DownButton()); });
     run.Step([&] {
         RecordingsPanel& panel = RecordingRun::Panel();
         EXPECT_EQ(panel.First(), 22);
         for (int r = 0; r < 8; ++r) EXPECT_EQ(panel.NumberLabel(r).Caption(), std::to_string(23 + r) + ".");
         TFormMain& menu = RecordingRun::Menu();
-        EXPECT_EQ(menu.RecordingsBar().Y(), menu.UpButton().Top() + 30 + 22 * menu.RecordingsBar().Step());
+        EXPECT_EQ(menu.RecordingsView().RecordingsBar().Y(), menu.RecordingsView().UpButton().Top() + 30 + 22 * menu.RecordingsView().RecordingsBar().Step());
         run.App().Wheel(120);
     });
     run.Step([&] {
@@ -229,11 +231,11 @@ TEST(RecordingTab, ScrollsByButtonsAndWheelOverThirtySlots) {
         // While a sound runs the wheel does nothing.
         run.TickAndName(0, "Ala");
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wheel(-120); });
     run.Step([&] {
         EXPECT_EQ(RecordingRun::Panel().First(), 0);
-        run.Click(RecordingRun::Menu().RecStopButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
     });
     run.Leave();
     EXPECT_EQ(run.Run(), 0);
@@ -247,23 +249,23 @@ TEST(RecordingTab, AFailedPlaybackWaitsForStopAndLeavingSavesARecording) {
     run.Device().Samples = Pattern();
     run.Step([&] { run.OpenRecordingsTab(); });
     run.Step([&] { run.TickAndName(0, "Ala"); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wait(1000); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] {
         run.Device().NoDevice = true;
-        run.Click(RecordingRun::Menu().PlayButton());
+        run.Click(RecordingRun::Menu().RecordingsView().PlayButton());
     });
     run.Step([&] {
         EXPECT_EQ(RecorderErrors(), 1u);
         EXPECT_TRUE(RecordingRun::Menu().Busy());
-        EXPECT_TRUE(RecordingRun::Menu().RecStopButton().Visible());
-        run.Click(RecordingRun::Menu().RecStopButton());
+        EXPECT_TRUE(RecordingRun::Menu().RecordingsView().RecStopButton().Visible());
+        run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
     });
     run.Step([&] {
         ExpectUnlocked();
         run.Device().NoDevice = false;
-        run.Click(RecordingRun::Menu().RecordButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecordButton());
     });
     run.Step([&] { run.App().Wait(2000); });
     run.Leave();
@@ -277,31 +279,31 @@ TEST(RecordingTab, TheRecorderRestsWhileAGameIsOpen) {
     RecordingRun run;
     plat::Form* game = nullptr;
     run.Step([&] {
-        EXPECT_FALSE(RecordingRun::Menu().Recorder()->IsBusy());
+        EXPECT_FALSE(RecordingRun::Menu().RecordingsView().Recorder()->IsBusy());
         const plat::Rect strip = RecordingRun::Menu().g_Menu->BoundsRect();
         run.App().Click(strip.Left + 40, strip.Top + 150);  // the memory game
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().StartButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {
         game = Games().ForTab(2)->Form;
         ASSERT_NE(game, nullptr);
         EXPECT_TRUE(game->Visible());
-        EXPECT_TRUE(RecordingRun::Menu().Recorder()->IsBusy());
+        EXPECT_TRUE(RecordingRun::Menu().RecordingsView().Recorder()->IsBusy());
         run.App().Key(0x1B);
     });
     run.Step([&] { run.Click(Forms().KoniecGry->EndButton()); });
     run.Step([&] {
         EXPECT_FALSE(game->Visible());
-        EXPECT_FALSE(RecordingRun::Menu().Recorder()->IsBusy());
+        EXPECT_FALSE(RecordingRun::Menu().RecordingsView().Recorder()->IsBusy());
         run.OpenRecordingsTab();
     });
     run.Step([&] { run.TickAndName(0, "Ala"); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] {
         EXPECT_TRUE(RecordingRun::Menu().Busy());
         run.App().Wait(500);
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] { EXPECT_EQ(run.ReadFile("Nagrane/Nagranie0.wav").size(), 46u + 11025u * 2); });
     run.Leave();
     EXPECT_EQ(run.Run(), 0);
@@ -325,10 +327,10 @@ TEST_P(RecordingFailure, ShowsTheRecorderBoxAndUnlocks) {
         c.arrange(run);
         run.TickAndName(0, "Ala");
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     if (c.recordMs > 0) {
         run.Step([&] { run.App().Wait(c.recordMs); });
-        run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+        run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     }
     run.Step([&] {
         ExpectUnlocked();
@@ -373,15 +375,15 @@ TEST(RecordingTab, ACatalogueNeverLeadsOutsideNagrane) {
         EXPECT_EQ(c.Catalogue().Record(3).name, "");
         run.Click(c.TickBox(1).GetImage());
     });
-    run.Step([&] { run.Click(RecordingRun::Menu().PlayButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().PlayButton()); });
     run.Step([&] {
         EXPECT_EQ(Forms().Komunikat->MessageNumber(), 21);
         run.Click(Forms().Komunikat->StopButton());
     });
     run.Step([&] { run.Click(RecordingRun::Panel().TickBox(0).GetImage()); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecordButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecordButton()); });
     run.Step([&] { run.App().Wait(500); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] {
         EXPECT_TRUE(fs::exists(run.ProgramDir() / "Nagrane/Nagranie0.wav"));
         EXPECT_FALSE(fs::exists(outside));
@@ -402,10 +404,10 @@ TEST(RecordingTab, ControlCharactersOfANameNeverReachTheFile) {
         // A pasted text can hold what typing cannot.
         RecordingRun::Panel().NameField(0).SetText(std::string("Ala\r\n[Nagranie5]\r\nPlik=../x") + std::string(1, '\0') +
                                                        "\x01\x7F 日ż");
-        run.Click(RecordingRun::Menu().RecordButton());
+        run.Click(RecordingRun::Menu().RecordingsView().RecordButton());
     });
     run.Step([&] { run.App().Wait(100); });
-    run.Step([&] { run.Click(RecordingRun::Menu().RecStopButton()); });
+    run.Step([&] { run.Click(RecordingRun::Menu().RecordingsView().RecStopButton()); });
     run.Step([&] {
         const std::string file = run.ReadText("Nagrane/record.xtr");
         EXPECT_NE(file.find("Nazwa=Ala[Nagranie5]Plik=../x ?\xBF\r\n"), std::string::npos) << file;

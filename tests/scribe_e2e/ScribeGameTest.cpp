@@ -7,15 +7,16 @@
 #include "ScribeRun.h"
 #include "app/CDisplay.h"
 #include "app/Program.h"
+#include "app/TFormKomunikat.h"
 #include "content/Maski.h"
 #include "content/WordTable.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "gfx/controls/CPrzyciskW.h"
+#include "menu/SettingsPanel.h"
+#include "menu/TFormMain.h"
 #include "play/CStatRec.h"
 #include "play/CUstGry.h"
 #include "play/TFormKoniecGry.h"
-#include "menu/TFormMain.h"
-#include "app/TFormKomunikat.h"
 
 namespace scribee2e {
 namespace {
@@ -320,7 +321,7 @@ TEST_F(ScribeFaults, TheMenuOpensTheGameOnlyWhenTheCatalogueCanFillIt) {
     });
     run.Step([&] {
         UstRuvaro().Gloski = GL_S | GL_SS | GL_SZ;
-        run.Click(ScribeRun::Menu().StartButton());
+        run.Click(ScribeRun::Menu().SettingsView().StartButton());
     });
     run.Step([&] {
         ASSERT_TRUE(Form().Visible());

@@ -15,9 +15,10 @@
 #include "gfx/ResourcePack.h"
 #include "gfx/controls/CCheckBut.h"
 #include "gfx/controls/CPrzyciskP.h"
-#include "play/TFormKoniecGry.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
 #include "platform/Form.h"
+#include "play/TFormKoniecGry.h"
 #include "root/ProgramReset.h"
 
 namespace testsupport {
@@ -152,7 +153,7 @@ void ProgramRun::ClickStrip(int y) {
 
 void ProgramRun::StartGameFromMenu(int tab) {
     ClickStrip(TabMiddle(tab, Display().IsSmallSet()));
-    Click(Menu().StartButton());
+    Click(Menu().SettingsView().StartButton());
 }
 
 // The summary's buttons are 70 x 60 at (235, 340) and (325, 340) of the summary.

@@ -13,14 +13,15 @@
 #include "games/oddoneout/TFormRoZidAdavor2.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "menu/GameRegistry.h"
+#include "menu/RecordingsTab.h"
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "platform/Keys.h"
 #include "platform/Label.h"
 #include "platform/PaintBox.h"
 #include "platform/WaveFile.h"
-#include "platform/WindowManager.h"
 #include "platform/WholeFile.h"
+#include "platform/WindowManager.h"
 #include "recording/OwnVoiceStore.h"
 #include "recording/TFormMojGlos.h"
 #include "recording/WordVoice.h"
@@ -53,9 +54,9 @@ void ClickButton(ProgramRun& run, Button button) {
 void OpenOwnVoiceForm(ProgramRun& run) {
     run.Step([&] { run.ClickStrip(ProgramRun::Menu().Layout().SmallSet() ? 400 : 500); });
     run.Step([&] {
-        ASSERT_NE(ProgramRun::Menu().OwnVoiceButton(), nullptr);
-        ASSERT_TRUE(ProgramRun::Menu().OwnVoiceButton()->Visible());
-        run.Click(*ProgramRun::Menu().OwnVoiceButton());
+        ASSERT_NE(ProgramRun::Menu().RecordingsView().OwnVoiceButton(), nullptr);
+        ASSERT_TRUE(ProgramRun::Menu().RecordingsView().OwnVoiceButton()->Visible());
+        run.Click(*ProgramRun::Menu().RecordingsView().OwnVoiceButton());
     });
 }
 

@@ -2,8 +2,11 @@
 // "Mój głos" form (greyed and inert in the child-proof mode), and left of it one that opens the
 // sibilant mirror ("Lusterko"), both while no sound of the tab runs.
 #include "app/CDisplay.h"
-#include "menu/TFormMain.h"
+#include "menu/RecordingsTab.h"
+#include "menu/TFormMainLayout.h"
 #include "platform/Canvas.h"
+#include "platform/Form.h"
+#include "platform/PaintBox.h"
 
 namespace {
 
@@ -12,14 +15,16 @@ constexpr plat::Colour kInertFace = plat::MakeColour(150, 155, 165);
 constexpr const char* kOwnVoiceText = "Mój głos";
 constexpr const char* kMirrorText = "Lusterko";
 
+int Scale() { return Display().IsSmallSet() ? 100 : 128; }
+
 }  // namespace
 
-std::unique_ptr<plat::PaintBox> TFormMain::MakeTabButton(const char* text, int right, std::function<void()>& open,
-                                                         bool lockedInKiosk) {
-    const int k = Display().IsSmallSet() ? 100 : 128;
+std::unique_ptr<plat::PaintBox> RecordingsTab::MakeFormButton(const char* text, int right, std::function<void()>& open,
+                                                              bool lockedInKiosk) {
+    const int k = Scale();
     const int width = 110 * k / 100;
     const int height = 34 * k / 100;
-    auto button = std::make_unique<plat::PaintBox>(*this);
+    auto button = std::make_unique<plat::PaintBox>(form_);
     button->SetBounds(right - width, layout_.Play().place.Y + 13 * k / 100, width, height);
     button->SetCursor(plat::Cursor::HandPoint);
     plat::PaintBox* box = button.get();
@@ -47,20 +52,24 @@ std::unique_ptr<plat::PaintBox> TFormMain::MakeTabButton(const char* text, int r
     return button;
 }
 
-void TFormMain::CreateOwnVoiceButton(std::function<void()> open) {
+void RecordingsTab::CreateOwnVoiceButton(std::function<void()> open) {
     openOwnVoice_ = std::move(open);
-    const int k = Display().IsSmallSet() ? 100 : 128;
-    ownVoiceButton_ = MakeTabButton(kOwnVoiceText, layout_.Play().place.X - 20 * k / 100, openOwnVoice_, true);
+    ownVoiceButton_ = MakeFormButton(kOwnVoiceText, layout_.Play().place.X - 20 * Scale() / 100, openOwnVoice_, true);
 }
 
-void TFormMain::CreateMirrorButton(std::function<void()> open) {
+void RecordingsTab::CreateMirrorButton(std::function<void()> open) {
     openMirror_ = std::move(open);
-    const int k = Display().IsSmallSet() ? 100 : 128;
+    const int k = Scale();
     const int right = ownVoiceButton_ ? ownVoiceButton_->Left() - 12 * k / 100 : layout_.Play().place.X - 20 * k / 100;
-    mirrorButton_ = MakeTabButton(kMirrorText, right, openMirror_, false);
+    mirrorButton_ = MakeFormButton(kMirrorText, right, openMirror_, false);
 }
 
-void TFormMain::ShowOwnVoiceButton(bool shown) {
+void RecordingsTab::ShowFormButtons(bool shown) {
     if (ownVoiceButton_) ownVoiceButton_->SetVisible(shown);
     if (mirrorButton_) mirrorButton_->SetVisible(shown);
+}
+
+void RecordingsTab::SetKiosk(bool on) {
+    kiosk_ = on;
+    if (ownVoiceButton_) ownVoiceButton_->Invalidate();
 }
