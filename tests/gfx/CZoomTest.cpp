@@ -11,6 +11,7 @@
 
 #include "gfx/CBlad.h"
 #include "gfx/CZoom.h"
+#include "support/ZoomWords.h"
 #include "gfx/Jpeg.h"
 #include "platform/Bitmap.h"
 #include "support/Paths.h"
@@ -58,17 +59,7 @@ protected:
     }
 
     std::unique_ptr<CZoom> MakeZoom(int set) {
-        CZoom::Words words;
-        words.LargePicture = [this](const std::string& name, int w, int h) {
-            log.push_back("picture " + name + " " + std::to_string(w) + "x" + std::to_string(h));
-            auto picture = std::make_unique<plat::Bitmap>(w, h);
-            picture->GetCanvas().BrushColour = kPicture;
-            picture->GetCanvas().FillRect(plat::Rect{0, 0, w, h});
-            return picture;
-        };
-        words.Say = [this](const std::string& name) { log.push_back("say " + name); };
-        words.Pause = [this](int ms) { log.push_back("pause " + std::to_string(ms)); };
-        return std::make_unique<CZoom>(set, window->GetCanvas(), *work, std::move(words));
+        return std::make_unique<CZoom>(set, window->GetCanvas(), *work, testsupport::LoggedZoomWords(log, kPicture));
     }
 
     testsupport::TempDir dir_;

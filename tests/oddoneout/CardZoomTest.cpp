@@ -3,6 +3,7 @@
 
 #include "OddOneOutFixtures.h"
 #include "gfx/CZoom.h"
+#include "support/ZoomWords.h"
 
 namespace oddoneouttest {
 namespace {
@@ -20,17 +21,7 @@ protected:
     }
 
     std::unique_ptr<CZoom> MakeZoom(int set) {
-        CZoom::Words words;
-        words.LargePicture = [this](const std::string& name, int w, int h) {
-            log.push_back("picture " + name + " " + std::to_string(w) + "x" + std::to_string(h));
-            auto picture = std::make_unique<plat::Bitmap>(w, h);
-            picture->GetCanvas().BrushColour = kPicture;
-            picture->GetCanvas().FillRect(plat::Rect{0, 0, w, h});
-            return picture;
-        };
-        words.Say = [this](const std::string& name) { log.push_back("say " + name); };
-        words.Pause = [this](int ms) { log.push_back("pause " + std::to_string(ms)); };
-        return std::make_unique<CZoom>(set, host.WindowCanvas(), host.work, std::move(words));
+        return std::make_unique<CZoom>(set, host.WindowCanvas(), host.work, testsupport::LoggedZoomWords(log, kPicture));
     }
 
     std::vector<std::string> log;
