@@ -76,11 +76,12 @@ int64_t UnixMsOf(const std::string& text) {
     return static_cast<int64_t>(timegm(&utc)) * 1000 + ms;
 }
 
-std::vector<Attempt> ReadAll(sqlite3* db) {
+std::optional<std::vector<Attempt>> ReadAll(sqlite3* db) {
     std::vector<Attempt> attempts;
     Statement select = Prepare(db, std::string("SELECT ") + kColumns + " FROM attempts ORDER BY id");
-    if (!select) return attempts;
-    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+    if (!select) return std::nullopt;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         Attempt a;
         a.Id = sqlite3_column_int64(row, 0);
@@ -94,6 +95,7 @@ std::vector<Attempt> ReadAll(sqlite3* db) {
         a.Recording = Text(row, 8);
         attempts.push_back(std::move(a));
     }
+    if (step != SQLITE_DONE) return std::nullopt;
     return attempts;
 }
 
@@ -204,16 +206,19 @@ bool AttemptStore::Remove(int64_t id) {
     return true;
 }
 
-std::vector<Attempt> AttemptStore::All() { return db_ ? ReadAll(db_.get()) : std::vector<Attempt>{}; }
+std::vector<Attempt> AttemptStore::All() {
+    if (!db_) return {};
+    return ReadAll(db_.get()).value_or(std::vector<Attempt>{});
+}
 
-std::vector<Attempt> ReadAttempts(const fs::path& folder) {
+std::optional<std::vector<Attempt>> ReadAttempts(const fs::path& folder) {
     const fs::path path = folder / kAttemptsFile;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
-    if (opened != SQLITE_OK) return {};
+    if (opened != SQLITE_OK) return std::nullopt;
     sqlite3_busy_timeout(raw, 5000);
     return ReadAll(raw);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,6 @@ private:
     std::string error_;
 };
 
-// Reads the attempts of folder/wymowa.db without changing anything there; empty when there is
-// no such file or it cannot be read.
-std::vector<Attempt> ReadAttempts(const std::filesystem::path& folder);
+// Reads the attempts of folder/wymowa.db without changing anything there; nullopt when there is
+// no such file or it cannot be read as one.
+std::optional<std::vector<Attempt>> ReadAttempts(const std::filesystem::path& folder);

@@ -15,16 +15,6 @@ constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kHeader =
     "data;gra;poziom;głoski;pozycje;sekundy;dobre;błędne;podpowiedzi;ukończona;uwagi\r\n";
 
-std::string Field(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // A date that cannot be converted is written as it is stored (UTC).
 std::string StartText(const StatRecord& r) {
     if (IsRealDateTime(r.Poczatek)) return IsoDateTime(ToLocal(r.Poczatek));
@@ -40,7 +30,7 @@ public:
     explicit MaskTexts(std::string (*make)(uint16_t)) : make_(make) {}
     const std::string& operator()(uint16_t mask) {
         auto found = texts_.find(mask);
-        if (found == texts_.end()) found = texts_.emplace(mask, Field(make_(mask))).first;
+        if (found == texts_.end()) found = texts_.emplace(mask, CsvField(make_(mask))).first;
         return found->second;
     }
 
@@ -57,6 +47,16 @@ void AppendNumber(std::string& out, int64_t n) {
 
 }  // namespace
 
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
 struct StatCsvRows::Texts {
     MaskTexts phonemes{PhonemeList};
     MaskTexts positions{PositionList};
@@ -71,7 +71,7 @@ void StatCsvRows::Append(std::string& out, const StatRecord& r) {
     const RecordProblem problem = CheckRecord(r, now_);
     out += StartText(r);
     out += ';';
-    out += Field(GameName(r.IdGry));
+    out += CsvField(GameName(r.IdGry));
     out += ';';
     AppendNumber(out, r.Poziom);
     out += ';';

@@ -10,6 +10,9 @@
 
 namespace report {
 
+// A spreadsheet field: quoted when it holds a semicolon, a quote or a line break.
+std::string CsvField(const std::string& text);
+
 // Every record, in file order; a record the report leaves out is kept, with the reason in the
 // last column.
 std::string StatCsv(const StatFileContents& file, int64_t nowUnixMs);

@@ -27,8 +27,12 @@ bool NamesTheStatistics(const fs::path& statFile, const fs::path& target, std::o
     return true;
 }
 
-int Write(const fs::path& target, const plat::ByteProducer& produce, std::ostream& out,
-          std::ostream& err) {
+LocalTime Now(int64_t nowUnixMs) { return ToLocal(plat::SystemTimeFromUnixMs(nowUnixMs)); }
+
+}  // namespace
+
+int WriteCommandOutput(const fs::path& target, const plat::ByteProducer& produce, std::ostream& out,
+                       std::ostream& err) {
     std::string error;
     if (!plat::WriteOutputFileFrom(target, produce, &error)) {
         if (!error.empty()) err << "mowiaki: " << error << "\n";
@@ -40,10 +44,6 @@ int Write(const fs::path& target, const plat::ByteProducer& produce, std::ostrea
     return 0;
 }
 
-LocalTime Now(int64_t nowUnixMs) { return ToLocal(plat::SystemTimeFromUnixMs(nowUnixMs)); }
-
-}  // namespace
-
 int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t nowUnixMs, std::ostream& out,
                         std::ostream& err) {
     StatFileContents header;
@@ -54,7 +54,7 @@ int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t 
     const ReportData data = builder.Finish(header.TailBytes);
     const PageContext context{statFile.string(), Now(nowUnixMs)};
     const std::string html = ReportHtml(data, context);
-    return Write(page, [&html](const plat::ByteSink& sink) { return sink(html); }, out, err);
+    return WriteCommandOutput(page, [&html](const plat::ByteSink& sink) { return sink(html); }, out, err);
 }
 
 // Row by row from the statistics file into the spreadsheet: neither is ever held whole.
@@ -64,7 +64,7 @@ int WriteStatCsv(const fs::path& statFile, const fs::path& csv, int64_t nowUnixM
     if (NamesTheStatistics(statFile, csv, err)) return 1;
     StatFileContents header;
     StatReadResult read = StatReadResult::Ok;
-    const int code = Write(csv, [&](const plat::ByteSink& sink) {
+    const int code = WriteCommandOutput(csv, [&](const plat::ByteSink& sink) {
         constexpr size_t kPiece = 64 * 1024;
         std::string piece = StatCsvRows::Head();
         StatCsvRows rows(nowUnixMs);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/WholeFile.h"
+
 namespace report {
 
 inline constexpr const char* kDefaultReportName = "Raport postępów.html";
@@ -14,6 +16,10 @@ inline constexpr const char* kDefaultReportName = "Raport postępów.html";
 // missing or unreadable or the page cannot be written.
 int WriteProgressReport(const std::filesystem::path& statFile, const std::filesystem::path& page,
                         int64_t nowUnixMs, std::ostream& out, std::ostream& err);
+// Writes what produce gives into target, whole or not at all; 0 with target's path printed on out,
+// 1 with the reason on err.
+int WriteCommandOutput(const std::filesystem::path& target, const plat::ByteProducer& produce, std::ostream& out,
+                       std::ostream& err);
 int WriteStatCsv(const std::filesystem::path& statFile, const std::filesystem::path& csv, int64_t nowUnixMs,
                  std::ostream& out, std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "report/AttemptsCsv.h"
 #include "report/ProgressReport.h"
 #include "report/Worksheet.h"
 #include "recording/OwnVoiceStore.h"
@@ -40,6 +41,7 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --positions LISTA     z --worksheet: pozycje po przecinku: nagłos, śródgłos, wygłos\n"
            "  --no-open             z --report lub --worksheet: zapisuje stronę, ale jej nie otwiera\n"
            "  --csv PLIK            zapisuje wszystkie gry z pliku statystyk do arkusza CSV\n"
+           "  --attempts-csv PLIK   zapisuje wszystkie ocenione próby z gry \"Powiedz\" do arkusza CSV\n"
            "  --words               wypisuje listę słów (klucz, słowo, głoska, pozycja, litery, głos:\n"
            "                        własny lub synteza; UTF-8, kolumny oddzielone tabulatorem)\n"
            "  --import-voice FOLDER wczytuje własne nagrania słów: pliki <klucz>.wav, .flac, .ogg lub .mp3\n"
@@ -48,8 +50,8 @@ void Help(std::ostream& out, const fs::path& programDir) {
            "  --sibilant PLIK       ocenia utrzymaną głoskę syczącą w nagraniu (WAV, FLAC, Ogg, MP3): środek\n"
            "                        ciężkości i szczyt szumu w Hz, jaką część czasu trwał szum, i do której\n"
            "                        głoski (S, SZ, Ś) jest najbliżej; z --child wobec wzorców tego dziecka\n"
-           "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv\n"
-           "                        i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
+           "  --child IMIĘ          sesja tego dziecka (nowe imię dodaje dziecko); z --report, --csv,\n"
+           "                        --attempts-csv i --worksheet: pliki tego dziecka (bez niej: dziecka z ostatniej sesji)\n"
            "  --kiosk               tryb dziecka: pełny ekran; nic w menu nie kończy programu, nie zmienia\n"
            "                        dziecka ani niczego nie usuwa; koniec trybu: Shift+Ctrl+Esc\n"
            "  --help, -h            ten opis\n"
@@ -173,6 +175,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.GameArgs.push_back(a);
         } else if (a == "--no-open") {
             line.Open = false;
+        } else if (a == "--attempts-csv" || a.starts_with("--attempts-csv=")) {
+            if (a == "--attempts-csv" && hasNext && !IsOption(args[i + 1])) line.AttemptsCsvFile = args[++i];
+            if (a != "--attempts-csv") line.AttemptsCsvFile = a.substr(15);
+            if (line.AttemptsCsvFile.empty()) fail("opcja --attempts-csv wymaga nazwy pliku");
         } else if (a == "--csv" || a.starts_with("--csv=")) {
             // An option after it is not its file: "--csv --report" is a mistake, not a file name.
             if (a == "--csv" && hasNext && !IsOption(args[i + 1])) line.CsvFile = args[++i];
@@ -213,6 +219,7 @@ namespace {
 bool NamesKeptData(const CommandLine& line, const fs::path& userDir, std::ostream& err) {
     std::vector<fs::path> outputs;
     if (!line.CsvFile.empty()) outputs.push_back(line.CsvFile);
+    if (!line.AttemptsCsvFile.empty()) outputs.push_back(line.AttemptsCsvFile);
     if (line.Worksheet) outputs.push_back(line.WorksheetFile.empty() ? fs::path(report::kDefaultWorksheetName) : line.WorksheetFile);
     if (line.Report) outputs.push_back(line.ReportFile.empty() ? fs::path(report::kDefaultReportName) : line.ReportFile);
     for (const fs::path& output : outputs) {
@@ -244,7 +251,7 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     if (!line.SibilantFile.empty()) return RunSibilant(line, LocateFiles(programDir).UserDir, out, err);
     if (line.Words || !line.ImportVoiceDir.empty() || !line.ExportVoiceDir.empty())
         return RunVoiceCommand(line, LocateFiles(programDir).UserDir, out, err);
-    if (!line.Report && line.CsvFile.empty() && !line.Worksheet) return std::nullopt;
+    if (!line.Report && line.CsvFile.empty() && line.AttemptsCsvFile.empty() && !line.Worksheet) return std::nullopt;
 
     const int64_t now = context.NowUnixMs ? context.NowUnixMs() : plat::RealClock().UtcNowMs();
     // The same file start-up writes: the child's, else the one beside the program or in the
@@ -255,8 +262,13 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
         err << "mowiaki: nie ma dziecka o imieniu \"" << TidyChildName(*line.Child) << "\"\n";
         return 1;
     }
-    const fs::path statFile = SessionFilesDir(profiles.UserDir(), child) / kStatFileName;
+    const fs::path filesDir = SessionFilesDir(profiles.UserDir(), child);
+    const fs::path statFile = filesDir / kStatFileName;
     if (NamesKeptData(line, profiles.UserDir(), err)) return 1;
+    if (!line.AttemptsCsvFile.empty()) {
+        const int code = report::WriteAttemptsCsv(filesDir, line.AttemptsCsvFile, out, err);
+        if (code != 0 || (line.CsvFile.empty() && !line.Worksheet && !line.Report)) return code;
+    }
     if (!line.CsvFile.empty()) {
         const int code = report::WriteStatCsv(statFile, line.CsvFile, now, out, err);
         if (code != 0) return code;

@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> Sounds;     // the names as typed; nullopt: the memory game's settings
     std::optional<std::string> Positions;
     std::filesystem::path CsvFile;     // empty: no export
+    std::filesystem::path AttemptsCsvFile;  // empty: no export of the speaking game's attempts
     std::optional<std::string> Child;  // --child: whose files; nullopt: the child of the last run
     bool Kiosk = false;                // --kiosk: the child-proof mode
     std::filesystem::path ImportVoiceDir;  // empty: no import of own word recordings

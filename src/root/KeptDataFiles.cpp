@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "content/OwnVoice.h"
+#include "play/AttemptStore.h"
 #include "play/ChildProfiles.h"
 #include "recording/CNagData.h"
 #include "root/FileLocations.h"
@@ -33,8 +34,9 @@ bool HoldsKeptData(const fs::path& target, const fs::path& userDir) {
     const fs::path at = Resolved(target);
     if (at.filename() == kStatFileName) return true;
     const fs::path user = Resolved(userDir);
-    if (at == user / kProgramSettingsFile) return true;
-    for (const char* folder : {kChildrenFolder, CNagData::kFolder, kOwnVoiceFolder})
+    for (const char* file : {kProgramSettingsFile, kAttemptsFile, kDamagedAttemptsFile})
+        if (at == user / file) return true;
+    for (const char* folder : {kChildrenFolder, CNagData::kFolder, kOwnVoiceFolder, kAttemptRecordingsFolder})
         if (IsWithin(at, user / folder)) return true;
     return false;
 }

@@ -50,7 +50,7 @@ TEST(AttemptStore, KeepsEveryFieldAndTakesAnAttemptBack) {
         EXPECT_LT(first.Id, second.Id);
         EXPECT_TRUE(store.Remove(second.Id));
     }
-    const std::vector<Attempt> kept = ReadAttempts(dir.Path());
+    const std::vector<Attempt> kept = ReadAttempts(dir.Path()).value();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].WhenUnixMs, 1797539405123);
     EXPECT_EQ(kept[0].Session, "s1");
@@ -64,7 +64,7 @@ TEST(AttemptStore, KeepsEveryFieldAndTakesAnAttemptBack) {
     EXPECT_EQ(kept[1].Score, AttemptScore::Wrong);
     EXPECT_EQ(kept[1].Recording, "");
     EXPECT_EQ(AttemptStore(dir.Path()).All().size(), 2u);
-    EXPECT_TRUE(ReadAttempts(dir / "none").empty());
+    EXPECT_FALSE(ReadAttempts(dir / "none"));
 }
 
 // The process dies the moment Add has returned: the attempt is on the disk already.
@@ -101,7 +101,7 @@ TEST(AttemptStore, TwoCopiesWritingAtOnceKeepEveryAttempt) {
     std::thread two(write, std::ref(second), "b");
     one.join();
     two.join();
-    EXPECT_EQ(ReadAttempts(dir.Path()).size(), 80u);
+    EXPECT_EQ(ReadAttempts(dir.Path()).value().size(), 80u);
 }
 
 // A database that is not one is put aside whole, never overwritten, and a fresh one works.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/StatFixtures.h"
+#include "play/AttemptStore.h"
 #include "report/ProgressReport.h"
 #include "report/WordList.h"
 #include "support/Paths.h"
@@ -188,6 +189,35 @@ TEST_F(ReportCommand, AMissingStatisticsFileEndsWithCodeOneAndOpensNothing) {
     EXPECT_NE(a.Err.find((program / "prgst3.stt").string()), std::string::npos) << a.Err;
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(fs::exists(work / report::kDefaultReportName));
+}
+
+// Every scored attempt of the speaking game, oldest first, in the computer's time; the database
+// itself is never the spreadsheet's target.
+TEST_F(ReportCommand, TheAttemptsSpreadsheetHoldsEveryScoredAttemptAndNeverTheDatabase) {
+    Answer a = Ask({"--attempts-csv", "proby.csv"}, Context());
+    EXPECT_EQ(a.Code, 1);
+    EXPECT_NE(a.Err.find("wymowa.db"), std::string::npos) << a.Err;
+    EXPECT_FALSE(fs::exists(work / "proby.csv"));
+    {
+        AttemptStore store(program.Path());
+        Attempt first{.WhenUnixMs = kNow, .Session = "g1", .Word = "szafa", .Phoneme = "SZ", .Position = "nagłos",
+                      .Score = AttemptScore::Right, .Recording = "g1-1.wav"};
+        Attempt second{.WhenUnixMs = kNow + 61000, .Session = "g1", .Word = "kasza;", .Phoneme = "SZ",
+                       .Position = "śródgłos", .Score = AttemptScore::Nearly, .Recording = {}};
+        ASSERT_TRUE(store.Add(first));
+        ASSERT_TRUE(store.Add(second));
+    }
+    a = Ask({"--attempts-csv", "proby.csv"}, Context());
+    ASSERT_EQ(a.Code, 0) << a.Err;
+    EXPECT_EQ(a.Out, (work / "proby.csv").string() + "\n");
+    EXPECT_EQ(ReadText(work / "proby.csv"),
+              "\xEF\xBB\xBF" "data;godzina;wyraz;głoska;pozycja;poziom;ocena;nagranie\r\n"
+              "2026-06-01;12:00:00;szafa;SZ;nagłos;wyraz;dobrze;g1-1.wav\r\n"
+              "2026-06-01;12:01:01;\"kasza;\";SZ;śródgłos;wyraz;prawie;\r\n");
+    const std::vector<uint8_t> database = ReadBytes(program / kAttemptsFile);
+    a = Ask({"--attempts-csv=" + (program / kAttemptsFile).string()}, Context());
+    EXPECT_EQ(a.Code, 1);
+    EXPECT_EQ(ReadBytes(program / kAttemptsFile), database);
 }
 
 TEST_F(ReportCommand, APageThatCannotBeOpenedIsStillWrittenAndSaysWhereItIs) {
