@@ -7,6 +7,7 @@
 #include "report/CsvExport.h"
 #include "report/ReportPage.h"
 #include "report/ReportStats.h"
+#include "report/SpeechProgress.h"
 #include "report/StatFile.h"
 
 namespace report {
@@ -53,7 +54,9 @@ int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t 
     if (NamesTheStatistics(statFile, page, err)) return 1;
     const ReportData data = builder.Finish(header.TailBytes);
     const PageContext context{statFile.string(), Now(nowUnixMs)};
-    const std::string html = ReportHtml(data, context);
+    // The speaking game's attempts lie beside the statistics file; none is simply no section.
+    const std::vector<SpeechCell> speech = SpeechCells(ReadAttempts(statFile.parent_path()).value_or(std::vector<Attempt>{}));
+    const std::string html = ReportHtml(data, context, speech);
     return WriteCommandOutput(page, [&html](const plat::ByteSink& sink) { return sink(html); }, out, err);
 }
 

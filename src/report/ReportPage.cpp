@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/Clock.h"
 #include "report/Html.h"
 #include "report/SvgCharts.h"
 
@@ -41,6 +42,7 @@ svg text { font-family: inherit; }
 .low { fill: #d9534f; } .mid { fill: #f0ad4e; } .high { fill: #4cae4c; }
 .small { font-size: 8.5pt; color: #666; margin-top: 20px; }
 .skipped { color: #a33; }
+.target { stroke: #2e7d32; stroke-width: 1.5; stroke-dasharray: 6 4; }
 )";
 
 std::string Cell(const std::string& text, bool isText = false) {
@@ -80,6 +82,40 @@ std::string Sounds(const ReportData& data) {
     return "<section><h2>Dobre odpowiedzi według głoski i pozycji</h2>"
            "<p class=\"lead\">Krótkie, czerwone słupki pokazują głoski, które sprawiają dziecku najwięcej trudności.</p>" +
            SoundChart(data.Sounds) + "</section>";
+}
+
+std::string Shares(const ScoreCounts& c) {
+    if (c.Total() == 0) return "–";
+    return Percent(c.Right, c.Total()) + " / " + Percent(c.Nearly, c.Total()) + " / " + Percent(c.Wrong, c.Total());
+}
+
+// Whether the last 20 attempts hold 80 % "dobrze", and since which game.
+std::string Mastery(const SpeechCell& cell) {
+    const std::string last = Percent(cell.LastWindow.Right, cell.LastWindow.Total()) + " z " +
+                             CountedNoun(cell.LastWindow.Total(), "próby", "prób", "prób");
+    if (!cell.MasteredInGame) return last;
+    const SpeechGame& game = cell.Games[*cell.MasteredInGame];
+    return "★ od " + PolishDate(ToLocal(plat::SystemTimeFromUnixMs(game.StartUnixMs))) + "; teraz " + last;
+}
+
+std::string SpeechSection(const std::vector<SpeechCell>& speech) {
+    if (speech.empty()) return {};
+    std::string out =
+        "<section><h2>Wymowa</h2><p class=\"lead\">Każde słowo powiedziane w grze „Powiedz” i jego ocena: dobrze / "
+        "prawie / źle. ★ oznacza, że w ostatnich " + std::to_string(kMasteryWindow) + " próbach było co najmniej " +
+        std::to_string(kMasteryPercent) + "% ocen „dobrze” – można przejść do trudniejszych ćwiczeń.</p>"
+        "<table><tr><th class=\"text\">Głoska</th><th class=\"text\">Pozycja</th><th>Próby</th>"
+        "<th>Ostatnia gra</th><th>Wszystkie gry</th><th>Ostatnie " + std::to_string(kMasteryWindow) + " prób</th></tr>";
+    for (const SpeechCell& c : speech) {
+        out += "<tr>" + Cell(c.Phoneme, true) + Cell(c.Position, true) + Cell(std::to_string(c.Counts.Total())) +
+               Cell(Shares(c.Games.back().Counts)) + Cell(Shares(c.Counts)) + Cell(Mastery(c)) + "</tr>";
+    }
+    out += "</table></section>";
+    for (const SpeechCell& c : speech)
+        out += "<figure><h3>" + Escape(c.Phoneme + " – " + c.Position) + "</h3>" + SpeechChart(c) +
+               "<figcaption>Jeden słupek to jedna gra: zielony – dobrze, żółty – prawie, czerwony – źle. "
+               "Linia przerywana: " + std::to_string(kMasteryPercent) + "%.</figcaption></figure>";
+    return out;
 }
 
 std::string RecentTable(const ReportData& data) {
@@ -128,7 +164,7 @@ std::string SmallPrint(const ReportData& data, const PageContext& context) {
 
 }  // namespace
 
-std::string ReportHtml(const ReportData& data, const PageContext& context) {
+std::string ReportHtml(const ReportData& data, const PageContext& context, const std::vector<SpeechCell>& speech) {
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"
@@ -143,6 +179,7 @@ std::string ReportHtml(const ReportData& data, const PageContext& context) {
         page += SummaryTable(data);
         page += Charts(data);
         page += Sounds(data);
+        page += SpeechSection(speech);
         page += RecentTable(data);
     }
     page += SmallPrint(data, context);

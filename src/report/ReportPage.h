@@ -1,11 +1,12 @@
 // The progress report as one self-contained HTML page in Polish: summary per game, a chart per
-// game played, right answers by sound and position, and the latest games. No scripts, no links
+// game played, right answers by sound and position, what the child says well, and the latest games. No scripts, no links
 // out; it prints on A4.
 #pragma once
 
 #include <string>
 
 #include "report/ReportStats.h"
+#include "report/SpeechProgress.h"
 #include "report/ReportText.h"
 
 namespace report {
@@ -15,6 +16,7 @@ struct PageContext {
     LocalTime Generated;       // when the page was made
 };
 
-std::string ReportHtml(const ReportData& data, const PageContext& context);
+// speech: the speaking game's cells; its section "Wymowa" shows only when there are some.
+std::string ReportHtml(const ReportData& data, const PageContext& context, const std::vector<SpeechCell>& speech = {});
 
 }  // namespace report

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Clock.h"
 #include "report/Html.h"
 #include "report/ReportText.h"
 
@@ -183,6 +184,55 @@ std::string SoundChart(const std::vector<SoundResult>& sounds) {
         }
         out += Text(kBar + kBarWidth + 10, y + 18, note + ", " + CountedNoun(s.Games, "gra", "gry", "gier"), "start", "label");
     }
+    out += "</svg>";
+    return out;
+}
+
+namespace {
+
+constexpr double kSpeechTop = 16, kSpeechBottom = 136, kSpeechHeight = 160;
+
+// The bar of one game from the bottom up: right, nearly, wrong.
+std::string SpeechBar(const SpeechGame& game, double x, double width) {
+    const double total = game.Counts.Total();
+    double bottom = kSpeechBottom;
+    std::string out;
+    const std::pair<int, const char*> parts[] = {
+        {game.Counts.Right, "high"}, {game.Counts.Nearly, "mid"}, {game.Counts.Wrong, "low"}};
+    for (const auto& [count, cls] : parts) {
+        if (count == 0) continue;
+        const double h = (kSpeechBottom - kSpeechTop) * count / total;
+        out += "<rect x=\"" + Num(x - width / 2) + "\" y=\"" + Num(bottom - h) + "\" width=\"" + Num(width) +
+               "\" height=\"" + Num(h) + "\" class=\"" + cls + "\"/>";
+        bottom -= h;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SpeechChart(const SpeechCell& cell) {
+    const std::string name = cell.Phoneme + " – " + cell.Position;
+    std::string out = "<svg class=\"speech\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kSpeechHeight) +
+                      "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"><title>" +
+                      Escape("Oceny wymowy w kolejnych grach: " + name) + "</title>";
+    for (int pct : {0, 50, 100}) {
+        const double y = kSpeechBottom - (kSpeechBottom - kSpeechTop) * pct / 100.0;
+        out += Line(kLeft, y, kRight, y, "grid") + Text(kLeft - 6, y + 4, std::to_string(pct) + "%", "end", "axis");
+    }
+    const size_t n = cell.Games.size();
+    const double width = std::min(36.0, (kRight - kLeft - 2 * kPad) / static_cast<double>(std::max<size_t>(n, 1)) * 0.7);
+    const size_t labelStep = n > kMaxLabels ? (n + kMaxLabels - 1) / kMaxLabels : 1;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = XOf(i, n);
+        out += SpeechBar(cell.Games[i], x, width);
+        if (i % labelStep == 0 || i + 1 == n)
+            out += Text(x, kSpeechBottom + 16, ShortDate(ToLocal(plat::SystemTimeFromUnixMs(cell.Games[i].StartUnixMs))),
+                        "middle", "axis");
+        if (cell.MasteredInGame == i) out += Text(x, kSpeechTop - 3, "★ 80%", "middle", "label");
+    }
+    const double target = kSpeechBottom - (kSpeechBottom - kSpeechTop) * kMasteryPercent / 100.0;
+    out += Line(kLeft, target, kRight, target, "target");
     out += "</svg>";
     return out;
 }

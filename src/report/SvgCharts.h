@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "report/ReportStats.h"
+#include "report/SpeechProgress.h"
 
 namespace report {
 
@@ -17,5 +18,8 @@ const char* InPeriod(Period step);
 std::string ProgressChart(const GameSeries& series);
 // One bar per practised sound and position: the share of right answers.
 std::string SoundChart(const std::vector<SoundResult>& sounds);
+// One stacked bar per game of a practised sound and position: the shares of "dobrze", "prawie"
+// and "źle", the 80 % line, and a star over the game whose last 20 attempts first reached it.
+std::string SpeechChart(const SpeechCell& cell);
 
 }  // namespace report
