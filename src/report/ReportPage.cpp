@@ -105,7 +105,7 @@ std::string SpeechSection(const std::vector<SpeechCell>& speech) {
         "prawie / źle. ★ oznacza, że w ostatnich " + std::to_string(kMasteryWindow) + " próbach było co najmniej " +
         std::to_string(kMasteryPercent) + "% ocen „dobrze” – można przejść do trudniejszych ćwiczeń.</p>"
         "<table><tr><th class=\"text\">Głoska</th><th class=\"text\">Pozycja</th><th>Próby</th>"
-        "<th>Ostatnia gra</th><th>Wszystkie gry</th><th>Ostatnie " + std::to_string(kMasteryWindow) + " prób</th></tr>";
+        "<th>Ostatnia gra<br>dobrze / prawie / źle</th><th>Wszystkie gry<br>dobrze / prawie / źle</th><th>Ostatnie " + std::to_string(kMasteryWindow) + " prób</th></tr>";
     for (const SpeechCell& c : speech) {
         out += "<tr>" + Cell(c.Phoneme, true) + Cell(c.Position, true) + Cell(std::to_string(c.Counts.Total())) +
                Cell(Shares(c.Games.back().Counts)) + Cell(Shares(c.Counts)) + Cell(Mastery(c)) + "</tr>";

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/StatFixtures.h"
+#include "play/AttemptStore.h"
 #include "report/ProgressReport.h"
 #include "report/Worksheet.h"
 #include "content/Maski.h"
@@ -99,6 +100,24 @@ int RunChromium(const fs::path& folder, const std::vector<std::string>& extra) {
     return spawned == 0 ? WaitFor(pid, 90s) : -1;
 }
 
+// The speaking game's attempts beside the statistics: SZ at the start of a word said better game
+// by game until the last 20 attempts hold 80 % "dobrze", S inside words still uncertain.
+void WriteFourWeeksOfAttempts(const fs::path& folder) {
+    AttemptStore store(folder);
+    const char* games[] = {"WWNRWNRRWN", "NRWRRNRWRR", "RRNRRRWRRR", "RRRRNRRRRR", "RRRRRRRRRR", "RRRRRRNRRR"};
+    for (int g = 0; g < 6; ++g) {
+        const int64_t start = kNow - (27 - 5 * g) * int64_t{86400000};
+        for (int i = 0; i < 10; ++i) {
+            const char score = games[g][i];
+            Attempt a{.WhenUnixMs = start + i * 20000, .Session = "g" + std::to_string(g), .Word = "szafa",
+                      .Phoneme = i % 3 == 2 ? "S" : "SZ", .Position = i % 3 == 2 ? "śródgłos" : "nagłos",
+                      .Score = score == 'R' ? AttemptScore::Right : score == 'N' ? AttemptScore::Nearly : AttemptScore::Wrong,
+                      .Recording = {}};
+            ASSERT_TRUE(store.Add(a));
+        }
+    }
+}
+
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
 }
@@ -128,6 +147,7 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     TimeZone utc("UTC");
     testsupport::TempDir temp;
     WriteBytes(temp / "prgst3.stt", StatBytes(FourWeeks()));
+    WriteFourWeeksOfAttempts(temp.Path());
     const fs::path folder = testsupport::BuildDir() / "screenshots";
     fs::create_directories(folder);
     const fs::path page = folder / "progress-report.html", shot = folder / "progress-report.png";
