@@ -27,8 +27,8 @@ int RandomSlot(int slots) { return plat::RuntimeRandom().Uniform(slots); }
 
 }  // namespace
 
-graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, int pairs, GameOutcomes* outcomes)
-    : form(host), outcomes_(outcomes) {
+graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, const CDisplay& display, int pairs, GameOutcomes* outcomes)
+    : form(host), display_(display), outcomes_(outcomes) {
     Deal(slowa, pairs);
     LayOut();
 }
@@ -59,7 +59,7 @@ void graMemory::PutCard(int word, int kind, CSlowa& slowa) {
     const CSlowa::SPaczka& entry = slowa.Drawn(word);
     const int slot = FreeSlotFrom(RandomSlot(SlotCount()));
     cards[static_cast<size_t>(slot)] = std::make_unique<CKarta>(*this, form.CardForm(), entry.name, entry.picture.get(),
-                                                                kind, memory::CardSize(Display()));
+                                                                kind, memory::CardSize(display_), display_);
 }
 
 int graMemory::FreeSlotFrom(int slot) const {
@@ -68,7 +68,7 @@ int graMemory::FreeSlotFrom(int slot) const {
 }
 
 void graMemory::LayOut() {
-    const memory::CardGrid grid = memory::GridFor(SlotCount(), Display());
+    const memory::CardGrid grid = memory::GridFor(SlotCount(), display_);
     if (!grid.Valid()) throw std::runtime_error("Błędna liczba kart!");
     for (int slot = 0; slot < SlotCount(); ++slot) {
         if (CKarta* card = Card(slot)) {

@@ -10,6 +10,7 @@
 
 #include "games/memory/CKarta.h"
 
+class CDisplay;
 class CMemoryHost;
 class CSlowa;
 class GameOutcomes;
@@ -27,8 +28,9 @@ public:
 
     // Deals the first `pairs` words of the catalogue's drawn list (fewer when fewer are drawn)
     // and lays the cards out. 3, 6 or 10 pairs; any other number throws std::runtime_error
-    // "Błędna liczba kart!". outcomes is borrowed and may be null (nothing is counted).
-    graMemory(CMemoryHost& form, CSlowa& slowa, int pairs, GameOutcomes* outcomes);
+    // "Błędna liczba kart!". The display gives the cards' size and grid. outcomes is borrowed and
+    // may be null (nothing is counted).
+    graMemory(CMemoryHost& form, CSlowa& slowa, const CDisplay& display, int pairs, GameOutcomes* outcomes);
     ~graMemory();
     graMemory(const graMemory&) = delete;
     graMemory& operator=(const graMemory&) = delete;
@@ -70,6 +72,7 @@ private:
 
     std::vector<std::unique_ptr<CKarta>> cards;
     CMemoryHost& form;
+    const CDisplay& display_;
     CKarta* first = nullptr;
     int16_t remaining = 0;
     int16_t turned = 0;
