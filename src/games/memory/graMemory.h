@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/memory/CKarta.h"
+#include "games/memory/PairRule.h"
 
 class CDisplay;
 class CMemoryHost;
@@ -67,8 +68,8 @@ private:
     void LayOut();
     void TurnFirst(CKarta& card);
     void TurnSecond(CKarta& card);
-    void ScorePair(const CKarta& a, const CKarta& b);
-    static bool IsMatch(const CKarta* a, const CKarta* b);
+    void Count(const memory::PairOutcome& outcome);
+    void TakePair(CKarta& second);
 
     std::vector<std::unique_ptr<CKarta>> cards;
     CMemoryHost& form;
