@@ -1,16 +1,18 @@
 #include "play/GameForm.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "app/CDisplay.h"
 #include "gfx/PictureLimits.h"
 #include "gfx/Resample.h"
-#include "platform/Application.h"
 #include "platform/Keys.h"
 
 GameForm::GameForm(const std::string& caption, const GameServices& services, plat::PixelFormat bufferFormat)
-    : drawPleaseWait_(services.DrawPleaseWait),
+    : services_(services),
       bufferFormat_(bufferFormat),
       session_(*this, services, [this] { NewGameAction().Execute(); }, [this] { return IsCompleted(); }) {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     SetCaption(caption);
     SetBounds(0, 0, display.ScreenWidth, display.ScreenHeight);
     // Between games the menu is all there is to see: the window's screen-sized pixels go back.
@@ -22,6 +24,21 @@ GameForm::GameForm(const std::string& caption, const GameServices& services, pla
 }
 
 GameForm::~GameForm() = default;
+
+namespace {
+
+template <class T>
+T& Given(T* service, const char* what) {
+    if (!service) throw std::logic_error(std::string("a game form was made without ") + what);
+    return *service;
+}
+
+}  // namespace
+
+CUstGry& GameForm::GameSettings() const { return Given(services_.Settings, "its settings record"); }
+CSlowa& GameForm::Words() const { return Given(services_.Words, "the word catalogue"); }
+const CDisplay& GameForm::Screen() const { return Given(services_.Screen, "the display"); }
+GameRuntime& GameForm::Runtime() const { return Given(services_.Runtime, "the runtime"); }
 
 void GameForm::BindEvents() {
     OnFirstShow = [this] { MakeScreenBitmaps(); };
@@ -39,7 +56,7 @@ void GameForm::BindEvents() {
 }
 
 void GameForm::MakeScreenBitmaps() {
-    Display().LoadBackground(background_, BackgroundPath());
+    Screen().LoadBackground(background_, BackgroundPath());
     if (bufferFormat_ == plat::PixelFormat::Bgr24) {
         PrepareBitmap(screenBuffer_, ClientWidth(), ClientHeight());
     } else {
@@ -62,7 +79,7 @@ void GameForm::StopOnEscape(char32_t& key) {
 }
 
 void GameForm::ShowPleaseWait() {
-    if (!drawPleaseWait_) return;
-    drawPleaseWait_(*this);
-    plat::App().Present();
+    if (!services_.DrawPleaseWait) return;
+    services_.DrawPleaseWait(*this);
+    Runtime().Present();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gfx/CBlad.h"
+#include "play/GameRuntime.h"
 #include "play/GameServices.h"
 #include "play/GameSession.h"
 #include "platform/Action.h"
@@ -47,6 +48,15 @@ protected:
     // preparing a game blocks the window until it is done.
     void ShowPleaseWait();
 
+    // What the root handed the game (play/GameServices.h); asking for one it left out throws
+    // std::logic_error.
+    CUstGry& GameSettings() const;
+    CSlowa& Words() const;
+    // Whether there is a catalogue to give back when the form closes.
+    bool HasWords() const { return services_.Words != nullptr; }
+    const CDisplay& Screen() const;
+    GameRuntime& Runtime() const;
+
     GameSession& Session() { return session_; }
     plat::Bitmap& Background() { return background_; }
     plat::Bitmap& ScreenBuffer() { return screenBuffer_; }
@@ -56,7 +66,7 @@ private:
     void BindEvents();
     void MakeScreenBitmaps();
 
-    std::function<void(plat::Form&)> drawPleaseWait_;
+    GameServices services_;
     plat::PixelFormat bufferFormat_;
     plat::Rect clientRect_;
     plat::Bitmap background_;

@@ -3,9 +3,15 @@
 // registry (menu/GameRegistry.h).
 #pragma once
 
+#include "play/GameServices.h"
+
 // The closing screen, hidden until the user leaves the main menu.
 void CreateClosingScreen();
 
 // The application forms; the first one created becomes the main window. A form that cannot load
 // its pictures throws CBlad code 1 from its constructor, which ends start-up.
 void CreateApplicationForms();
+
+// What every game form of this run is handed: the run's statistics, summary, please-wait picture,
+// catalogue, display and runtime. A game with a settings record gets its own added to it.
+GameServices RunGameServices();

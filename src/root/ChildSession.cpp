@@ -31,7 +31,8 @@ SessionArgs ParseSessionArgs(const std::vector<std::string>& args) {
     return session;
 }
 
-ChildSession::ChildSession(fs::path userDir) : profiles_(std::move(userDir)) {}
+ChildSession::ChildSession(fs::path userDir)
+    : profiles_(std::move(userDir)), switch_([] { return StatRec(); }, &SetUserFilesDir) {}
 
 void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
     // The takeover a crash cut short comes first: its child's session is where its files go.
@@ -50,12 +51,13 @@ void ChildSession::ChooseAtStart(const std::optional<std::string>& name) {
     Begin(profiles_.LastChild());
 }
 
-void ChildSession::Begin(std::optional<ChildProfile> child) {
+bool ChildSession::Begin(std::optional<ChildProfile> child) {
     child_ = std::move(child);
-    if (!child_) return;  // the starting settings, as before there were children
-    LoadGameSettings(child_->Folder / kChildSettingsFile);
+    if (!child_) return true;  // the starting settings, as before there were children
+    const bool statsMoved = switch_.SwitchTo(*child_);
     if (!profiles_.SetLastChild(*child_))
         std::fprintf(stderr, "mowiaki: cannot remember the child of this run in %s\n", profiles_.UserDir().c_str());
+    return statsMoved;
 }
 
 void ChildSession::AttachTo(TFormMain& menu, bool kiosk) {
@@ -80,11 +82,9 @@ void ChildSession::PickFromMenu(TFormMain& menu) {
 
 void ChildSession::SwitchTo(const ChildProfile& child, TFormMain& menu) {
     if (child_ && child_->Folder == child.Folder) return;
-    Begin(child);
-    if (CStatRec* stats = StatRec(); stats && !stats->UseFolder(child.Folder))
+    if (!Begin(child))
         plat::App().MessageBox(nullptr, "Nie udało się utworzyć pliku statystyk w folderze dziecka:\n" + child.Folder.string(),
                                "Mowiaki", plat::MessageBoxIcon::Warning);
-    SetUserFilesDir(child.Folder);
     menu.RecordingsView().ReplaceRecordings();
     menu.ChildView().ShowChild(child.Name);
     menu.SettingsReplaced();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "play/ChildProfiles.h"
+#include "play/ChildSwitch.h"
 
 class TFormMain;
 
@@ -42,9 +43,11 @@ public:
     void SaveSettings();
 
 private:
-    void Begin(std::optional<ChildProfile> child);
+    // False when the child's statistics file could not be made.
+    bool Begin(std::optional<ChildProfile> child);
 
     ChildProfiles profiles_;
+    ChildSwitch switch_;
     std::optional<ChildProfile> child_;
     bool settingsFailureSaid_ = false;
 };

@@ -9,6 +9,7 @@
 #include "menu/TFormMain.h"
 #include "platform/Application.h"
 #include "recording/TFormMojGlos.h"
+#include "root/ApplicationForms.h"
 #include "root/FileLocations.h"
 #include "sibilant/WzorzecStore.h"
 
@@ -16,11 +17,8 @@ namespace {
 
 // The mirror of the session's child: her wzorce, and her statistics file through the run's store.
 void OpenMirror() {
-    GameServices services;
-    services.Stats = StatRec();
-    services.Summary = Forms().KoniecGry;
     try {
-        TFormLusterko form(services, UserFilesDir() / kWzorceFile);
+        TFormLusterko form(RunGameServices(), UserFilesDir() / kWzorceFile);
         form.ShowModal();
     } catch (const CBlad& error) {
         // A picture missing from the data pack: the menu goes on without the mirror.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string_view>
 
@@ -83,6 +84,17 @@ void CheckInclude(const SourceFile& file, int lineNumber, const Include& include
         out.push_back(where + "includes \"" + include.target + "\" of another game");
 }
 
+// The run's catalogue, display, application and settings records: a game is handed them
+// (GameServices) and never reaches for them. A member of the same name (x.Display()) is not one.
+void CheckAmbientCalls(const SourceFile& file, int lineNumber, const std::string& line, std::vector<std::string>& out) {
+    if (TopFolder(file.path) != "games") return;
+    static const std::regex ambient(R"((^|[^A-Za-z0-9_:.>])(HasSlowa|Slowa|Display|Ust[A-Z][A-Za-z0-9]*)\(\)|plat::App\(\))");
+    std::smatch found;
+    if (!std::regex_search(line, found, ambient)) return;
+    const std::string call = found[2].matched ? found[2].str() + "()" : std::string("plat::App()");
+    out.push_back(file.path + ":" + std::to_string(lineNumber) + ": calls " + call + " instead of what the game is handed");
+}
+
 }  // namespace
 
 std::vector<std::string> FindViolations(const std::vector<SourceFile>& files) {
@@ -95,7 +107,10 @@ std::vector<std::string> FindViolations(const std::vector<SourceFile>& files) {
         Include include;
         while (std::getline(lines, line)) {
             ++number;
-            if (ParseInclude(line, include)) CheckInclude(file, number, include, out);
+            if (ParseInclude(line, include))
+                CheckInclude(file, number, include, out);
+            else
+                CheckAmbientCalls(file, number, line, out);
         }
     }
     return out;

@@ -1,5 +1,6 @@
 // The rule that holds the program's layers apart: an include may only point to the file's own layer
-// or one below it, games do not see one another, and SDL is seen by the platform layer alone.
+// or one below it, games do not see one another, SDL is seen by the platform layer alone, and a
+// game uses what it is handed rather than the run's globals.
 #pragma once
 
 #include <filesystem>

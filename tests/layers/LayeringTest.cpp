@@ -56,6 +56,16 @@ TEST(Layering, ABrokenRuleIsReportedWithItsFileAndLine) {
         {"a commented include is still an include", {"content/CSlowa.cpp", "#include \"play/CUstGry.h\" // settings\n"},
          "content/CSlowa.cpp:1: includes \"play/CUstGry.h\" from a higher layer\n"},
         {"a file outside the layers", {"extra/Thing.cpp", ""}, "extra/Thing.cpp: outside every layer\n"},
+        {"a game reaching for the catalogue", {"games/memory/TFormVovore2.cpp", "void F() {\n    Slowa().DrawWords(3);\n}\n"},
+         "games/memory/TFormVovore2.cpp:2: calls Slowa() instead of what the game is handed\n"},
+        {"a game reaching for its settings", {"games/diver/TFormZuvad.cpp", "    Session().Begin(UstZuvad());\n"},
+         "games/diver/TFormZuvad.cpp:1: calls UstZuvad() instead of what the game is handed\n"},
+        {"a game reaching for the application", {"games/mirror/TFormLusterko.cpp", "x = plat::App().GetClock();\n"},
+         "games/mirror/TFormLusterko.cpp:1: calls plat::App() instead of what the game is handed\n"},
+        {"a game reaching for the display", {"games/scribe/TFormPodpisz3.cpp", "layout_(Display())\n"},
+         "games/scribe/TFormPodpisz3.cpp:1: calls Display() instead of what the game is handed\n"},
+        {"a game's own member of such a name", {"games/scribe/CKompTable.cpp", "board.Display(); p->Display();\n"}, ""},
+        {"the root may use them", {"root/ApplicationForms.cpp", "services.Words = &Slowa();\n"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

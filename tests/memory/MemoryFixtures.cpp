@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/CDisplay.h"
 #include "gfx/Jpeg.h"
 #include "gfx/Resample.h"
 
@@ -65,7 +66,7 @@ void MemoryGameTest::NewGame(int pairs) {
     slowa.FilterByMasks(GL_S | GL_SS | GL_SZ, POS_NAGLOS);
     ASSERT_TRUE(slowa.DrawWords(pairs));
     session.Begin(ust);
-    game = std::make_unique<graMemory>(host, slowa, pairs, &session);
+    game = std::make_unique<graMemory>(host, slowa, Display(), pairs, &session);
 }
 
 CKarta& MemoryGameTest::CardOf(const std::string& name, int kind) const {

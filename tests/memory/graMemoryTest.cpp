@@ -39,7 +39,7 @@ TEST_F(MemoryGameTest, RefusesABoardOfAnyOtherSize) {
     slowa.FilterByMasks(GL_S | GL_SS | GL_SZ, POS_NAGLOS);
     ASSERT_TRUE(slowa.DrawWords(4));
     try {
-        graMemory bad(host, slowa, 4, &session);
+        graMemory bad(host, slowa, Display(), 4, &session);
         FAIL() << "a board of 8 cards was laid out";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Błędna liczba kart!");
@@ -49,7 +49,7 @@ TEST_F(MemoryGameTest, RefusesABoardOfAnyOtherSize) {
 TEST_F(MemoryGameTest, ABoardTheCatalogueCannotFillCanStillBeFinished) {
     slowa.FilterByMasks(GL_SS, POS_NAGLOS);
     ASSERT_TRUE(slowa.DrawWords(5));
-    game = std::make_unique<graMemory>(host, slowa, 6, &session);
+    game = std::make_unique<graMemory>(host, slowa, Display(), 6, &session);
     EXPECT_EQ(game->Remaining(), 10);
     for (int word = 0; word < 5; ++word) Find(word);
     EXPECT_TRUE(game->IsFinished());
@@ -59,7 +59,7 @@ TEST_F(MemoryGameTest, ABoardTheCatalogueCannotFillCanStillBeFinished) {
 TEST_F(MemoryGameTest, ABoardWithoutWordsIsNeverFinished) {
     slowa.FilterByMasks(GL_ZZZ, POS_WYGLOS);
     EXPECT_FALSE(slowa.DrawWords(3));
-    game = std::make_unique<graMemory>(host, slowa, 3, &session);
+    game = std::make_unique<graMemory>(host, slowa, Display(), 3, &session);
     EXPECT_EQ(game->Remaining(), 0);
     EXPECT_FALSE(game->IsFinished());
 }

@@ -211,7 +211,7 @@ TEST_F(OddOneOutTest, AWrongCardFlashesAndSaysNoWordAndTheTaskStaysOpenUntilTheO
         EXPECT_EQ(host.window.Pixel(flash.Right, flash.Bottom - 1), kWindowColour);
     };
     const plat::Point at = Middle(wrong);
-    EXPECT_EQ(game.ClickCard(at.X, at.Y), CgraNiep_Karty::kWrongCard);
+    EXPECT_EQ(game.ClickCard(at.X, at.Y), CgraNiep_Karty::ClickResult::WrongCard);
     EXPECT_EQ(host.log, (std::vector<std::string>{"pause 200", "pause 50", "feedback 1"}));
     // The flash is taken back from the work bitmap.
     for (plat::Point p : {plat::Point{flash.Left, flash.Top}, plat::Point{at.X, at.Y}, plat::Point{flash.Right - 1, flash.Bottom - 1}})
@@ -220,7 +220,7 @@ TEST_F(OddOneOutTest, AWrongCardFlashesAndSaysNoWordAndTheTaskStaysOpenUntilTheO
 
     host.log.clear();
     const plat::Point odd = Middle(game.CurrentTask().oddIndex);
-    EXPECT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::kOddFound);
+    EXPECT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::ClickResult::OddFound);
     EXPECT_EQ(host.log, (std::vector<std::string>{"pause 200", "pause 50", "feedback 3"}));
     EXPECT_TRUE(game.CurrentTask().solved);
     EXPECT_EQ(game.UnsolvedCount(), 4);
@@ -231,7 +231,7 @@ TEST_F(OddOneOutTest, TheSolvedMarkFramesTheOddCardAndComesOntoTheScreenWithTheF
     game.DrawTask(host.work.GetCanvas());
     const plat::Rect r = game.CardRect(game.CurrentTask().oddIndex);
     const plat::Point odd = Middle(game.CurrentTask().oddIndex);
-    ASSERT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::kOddFound);
+    ASSERT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::ClickResult::OddFound);
     const plat::Colour mark = CgraNiep_Karty::kSolvedMarkColour;
     for (const plat::Bitmap* b : {&host.work, &host.window}) {
         // A four-pixel frame, R itself to R grown by 3...
@@ -259,13 +259,13 @@ TEST_F(OddOneOutTest, TheSolvedMarkFramesTheOddCardAndComesOntoTheScreenWithTheF
 TEST_F(OddOneOutTest, ASolvedTaskAndTheGapsBetweenCardsTakeNoClick) {
     NewGame(GL_SS, POS_NAGLOS, 1);
     const plat::Rect first = game.CardRect(0);
-    EXPECT_EQ(game.ClickCard(first.Right + 5, first.Top + 10), CgraNiep_Karty::kNoCard);
-    EXPECT_EQ(game.ClickCard(first.Left + 5, first.Top - 1), CgraNiep_Karty::kNoCard);
+    EXPECT_EQ(game.ClickCard(first.Right + 5, first.Top + 10), CgraNiep_Karty::ClickResult::NoCard);
+    EXPECT_EQ(game.ClickCard(first.Left + 5, first.Top - 1), CgraNiep_Karty::ClickResult::NoCard);
     EXPECT_TRUE(host.log.empty());
     const plat::Point odd = Middle(game.CurrentTask().oddIndex);
-    ASSERT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::kOddFound);
+    ASSERT_EQ(game.ClickCard(odd.X, odd.Y), CgraNiep_Karty::ClickResult::OddFound);
     host.log.clear();
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(game.ClickCard(Middle(slot).X, Middle(slot).Y), CgraNiep_Karty::kAlreadySolved);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(game.ClickCard(Middle(slot).X, Middle(slot).Y), CgraNiep_Karty::ClickResult::AlreadySolved);
     EXPECT_TRUE(host.log.empty());
 }
 
@@ -317,7 +317,7 @@ TEST_F(OddOneOutTest, AGameWithoutPlayableCombinationsHasNoTaskAndTakesNoInput) 
     game.BuildGame(4, 5);
     EXPECT_EQ(game.TaskCount(), 0);
     EXPECT_FALSE(game.AllSolved());
-    EXPECT_EQ(game.ClickCard(game.FirstX() + 5, 200), CgraNiep_Karty::kNoCard);
+    EXPECT_EQ(game.ClickCard(game.FirstX() + 5, 200), CgraNiep_Karty::ClickResult::NoCard);
     game.SayAll();
     game.SayOdd();
     game.NextTask();

@@ -15,12 +15,11 @@ constexpr plat::Colour kBoardColour = plat::MakeColour(200, 180, 150);
 
 class Board : public testing::Test {
 protected:
-    Board() : buffer(300, 200), board(form, buffer) {
+    Board() : buffer(300, 200), board(form, buffer, [this](int ms) { pauses.push_back(ms); }) {
         form.SetBounds(0, 0, 300, 200);
         form.Show();  // a form has pixels only once shown
         board.Place(0, kTop, 0, 0, 100, 300);
         board.BackColour = kBoardColour;
-        board.Pause = [this](int ms) { pauses.push_back(ms); };
         board.OnBoxDrop = [this](CTableBox&, bool correct) { boxDrops.push_back(correct); };
         board.OnTableDrop = [this](CTable&) { ++tableDrops; };
         board.OnActivity = [this] { ++activity; };

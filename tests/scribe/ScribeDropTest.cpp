@@ -1,5 +1,6 @@
-// A letter dropped into the answer row, over every state the row can be in after it: what is
-// counted, whether the wrong letters fly back, and whether the word is spelt.
+// A letter dropped into the answer row: whether it is right in its slot and stays fixed there, and,
+// over every state the row can be in after it, what is counted, whether the wrong letters fly back
+// and whether the word is spelt.
 #include "games/scribe/ScribeDrop.h"
 
 #include <gtest/gtest.h>
@@ -40,5 +41,37 @@ TEST_P(ScribeDropCase, Decides) {
 
 INSTANTIATE_TEST_SUITE_P(ScribeDrop, ScribeDropCase, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.Name; });
+
+struct LandingCase {
+    const char* Name;
+    const char* Letter;
+    const char* SlotLetter;
+    bool RowFixesRight;
+    bool Right, Fixed;
+};
+void PrintTo(const LandingCase& c, std::ostream* out) { *out << c.Name; }
+
+constexpr std::array kLandings{
+    LandingCase{"OwnLetterFixed", "s", "s", true, true, true},
+    LandingCase{"OwnLetterInARowThatDoesNotFix", "s", "s", false, true, false},
+    LandingCase{"OwnDigraph", "sz", "sz", true, true, true},
+    LandingCase{"AnotherLetterIsNeverFixed", "a", "s", true, false, false},
+    LandingCase{"TheLetterWithoutItsMark", "s", "ś", true, false, false},
+    LandingCase{"HalfOfADigraph", "s", "sz", true, false, false},
+    LandingCase{"ADigraphForItsFirstLetter", "sz", "s", true, false, false},
+    LandingCase{"TheOtherSpellingOfTheSound", "rz", "ż", true, false, false},
+};
+
+class LandingCaseTest : public testing::TestWithParam<LandingCase> {};
+
+TEST_P(LandingCaseTest, Judges) {
+    const LandingCase& c = GetParam();
+    const ScribeDrop::Landing got = ScribeDrop::Judge(c.Letter, c.SlotLetter, c.RowFixesRight);
+    EXPECT_EQ(got.Right, c.Right);
+    EXPECT_EQ(got.Fixed, c.Fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScribeLanding, LandingCaseTest, testing::ValuesIn(kLandings),
+                         [](const testing::TestParamInfo<LandingCase>& info) { return info.param.Name; });
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "play/CUstGry.h"
-#include "platform/Application.h"
 #include "platform/Keys.h"
 
 namespace {
@@ -27,7 +26,7 @@ constexpr plat::Colour kNameColour = plat::MakeColour(146, 84, 26);
 }  // namespace
 
 TFormZuvad::TFormZuvad(const GameServices& services)
-    : GameForm("Gadulinki", services), layout_(Display()), clock_(plat::App().GetClock()) {
+    : GameForm("Gadulinki", services), layout_(Screen()), clock_(Runtime().Clock()) {
     clock_.SetPeriod(layout_.FramePeriodMs);
 
     actStop.Name = "actStop";
@@ -50,12 +49,12 @@ TFormZuvad::TFormZuvad(const GameServices& services)
 }
 
 TFormZuvad::~TFormZuvad() {
-    if (idleInstalled_ && plat::Application::Current()) plat::App().OnIdle = nullptr;
+    if (idleInstalled_) Runtime().SetIdle(nullptr);
 }
 
 void TFormZuvad::BuildPipes() {
     for (int i = 0; i < kPipes; ++i) {
-        pipes_[i] = std::make_unique<CZuvadRura>(ScreenBuffer(), Background(), Display(), HasSlowa() ? &Slowa() : nullptr,
+        pipes_[i] = std::make_unique<CZuvadRura>(ScreenBuffer(), Background(), Screen(), HasWords() ? &Words() : nullptr,
                                                  layout_.PipeLeft[i], layout_.PipeTop, layout_.PipeHeight,
                                                  layout_.RaftWidth, layout_.RaftHeight);
         pipes_[i]->OnRiderLost = [this](CZuvadRura&) { RiderLost(); };
@@ -68,14 +67,14 @@ std::array<CZuvadRura*, TFormZuvad::kPipes> TFormZuvad::PipeList() const {
 
 void TFormZuvad::MakeGameBitmaps() {
     // His twenty frames are the largest pictures of the program after the backgrounds.
-    diver_ = std::make_unique<CZuvadGad>(ScreenBuffer(), Background(), Display());
+    diver_ = std::make_unique<CZuvadGad>(ScreenBuffer(), Background(), Screen());
     diver_->MinY = layout_.DiverMinY;
     diver_->MaxY = layout_.DiverMaxYPlusHeight - diver_->Height;
 }
 
-void TFormZuvad::Prepare() { game_.Prepare(Slowa(), UstZuvad()); }
+void TFormZuvad::Prepare() { game_.Prepare(Words(), GameSettings()); }
 
-bool TFormZuvad::HasEnoughWords() { return game_.HasEnoughWords(Slowa(), UstZuvad()); }
+bool TFormZuvad::HasEnoughWords() { return game_.HasEnoughWords(Words(), GameSettings()); }
 
 GameReadiness TFormZuvad::Readiness() {
     const bool ready = HasEnoughWords();
@@ -85,18 +84,18 @@ GameReadiness TFormZuvad::Readiness() {
 // --- showing and closing -------------------------------------------------------------------
 
 void TFormZuvad::GameShown() {
-    plat::App().OnIdle = [this](bool& done) {
+    Runtime().SetIdle([this](bool& done) {
         Frame();
         done = false;
-    };
+    });
     idleInstalled_ = true;
 }
 
 void TFormZuvad::FormClose() {
-    plat::App().OnIdle = nullptr;
+    Runtime().SetIdle(nullptr);
     idleInstalled_ = false;
     for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
-    if (HasSlowa()) Slowa().ReleaseAll();
+    if (HasWords()) Words().ReleaseAll();
 }
 
 // --- the frame -------------------------------------------------------------------------------
@@ -144,10 +143,10 @@ void TFormZuvad::RunStep(int step) {
 void TFormZuvad::NewGame() {
     ShowPleaseWait();
     for (CZuvadRura* pipe : PipeList()) pipe->ReleasePictures();
-    Slowa().ResetPicked();
-    Session().Begin(UstZuvad());
+    Words().ResetPicked();
+    Session().Begin(GameSettings());
     for (CZuvadRura* pipe : PipeList()) pipe->Detach();
-    game_.BuildGame(Slowa(), UstZuvad().Poziom, UstZuvad().Pozycja);
+    game_.BuildGame(Words(), GameSettings().Poziom, GameSettings().Pozycja);
     game_.SetupStage(PipeList());
     for (CZuvadRura* pipe : PipeList()) pipe->Blank(kBlankAtStart);
 
@@ -251,7 +250,7 @@ void TFormZuvad::StageDone() {
 // The end arrives in the middle of a frame; the summary it shows runs frames of its own, so it is
 // shown from the message loop once this frame is over.
 void TFormZuvad::StopAtGameEnd() {
-    plat::App().Post([this, life = Life()] {
+    Runtime().Post([this, life = Life()] {
         if (!life.expired() && Visible()) actStop.Execute();
     });
 }

@@ -10,10 +10,10 @@
 #include "gfx/Resample.h"
 
 CKarta::CKarta(graMemory& game, plat::Form& form, const std::string& name, const CJpegImage* picture,
-               int kind, plat::Size cardSize)
+               int kind, plat::Size cardSize, const CDisplay& display)
     : matchTimer(kMatchMs, false), missTimer(kMissMs, false), name(name), kind(kind), game_(game) {
     MakeFace(picture, cardSize);
-    MakeBack(cardSize);
+    MakeBack(cardSize, display.IsSmallSet());
     // The hit area and the timers come whatever happened to the pictures: a card that cannot
     // show its word must still be playable, or the game could never be finished.
     hitArea = std::make_unique<plat::Image>(form);
@@ -34,11 +34,11 @@ void CKarta::MakeFace(const CJpegImage* picture, plat::Size cardSize) {
     PrepareBitmap(face, cardSize.Width, cardSize.Height);
 }
 
-void CKarta::MakeBack(plat::Size cardSize) {
+void CKarta::MakeBack(plat::Size cardSize, bool smallSet) {
     try {
         plat::Bitmap loaded;
         LoadJpegBitmap(loaded, memory::kCardBackPath);
-        if (Display().IsSmallSet()) {
+        if (smallSet) {
             PrepareBitmap(back, cardSize.Width, cardSize.Height);
             ResampleBitmap(&back, &loaded);
         } else {

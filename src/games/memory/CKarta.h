@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Timer.h"
 
+class CDisplay;
 class CJpegImage;
 class graMemory;
 
@@ -23,9 +24,10 @@ public:
     static constexpr int kSecondOfPair = 2;
 
     // A card of the word (its name and small picture, which may be empty) on the form. A face or
-    // back that cannot be made is a white card of cardSize: the card is still played.
+    // back that cannot be made is a white card of cardSize: the card is still played. The back
+    // picture is scaled to the card in the display's small graphics set.
     CKarta(graMemory& game, plat::Form& form, const std::string& name, const CJpegImage* picture,
-           int kind, plat::Size cardSize);
+           int kind, plat::Size cardSize, const CDisplay& display);
     ~CKarta();
     CKarta(const CKarta&) = delete;
     CKarta& operator=(const CKarta&) = delete;
@@ -51,7 +53,7 @@ public:
 
 private:
     void MakeFace(const CJpegImage* picture, plat::Size cardSize);
-    void MakeBack(plat::Size cardSize);
+    void MakeBack(plat::Size cardSize, bool smallSet);
 
     graMemory& game_;
 };

@@ -9,10 +9,10 @@
 #include "games/memory/MemoryLayout.h"
 #include "gfx/controls/CPrzyciskC.h"
 #include "play/CUstGry.h"
-#include "platform/Application.h"
+#include "platform/Clock.h"
 
 TFormVovore2::TFormVovore2(const GameServices& services) : GameForm("Gadulinki", services) {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     RequirePictureFile(memory::PictureFramePath(display));
     BuildActions();
     plat::Canvas& buffer = ScreenBuffer().GetCanvas();
@@ -39,10 +39,10 @@ void TFormVovore2::BuildActions() {
     A_EkranPaint.OnExecute = [this] { PaintScreen(); };
 }
 
-std::string TFormVovore2::BackgroundPath() const { return memory::BackgroundPath(Display()); }
+std::string TFormVovore2::BackgroundPath() const { return memory::BackgroundPath(Screen()); }
 
 void TFormVovore2::MakeGameBitmaps() {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     fade_ = std::make_unique<WordPictureFade>(memory::PictureFramePath(display), memory::WordPictureCorner(display));
 }
 
@@ -51,21 +51,21 @@ void TFormVovore2::NewGame() {
     helpButton_->GetImage().Show();
     game_.reset();
 
-    const int pairs = memory::PairsForLevel(UstVovore2().Poziom);
-    CSlowa& slowa = Slowa();
+    const int pairs = memory::PairsForLevel(GameSettings().Poziom);
+    CSlowa& slowa = Words();
     slowa.DrawWords(pairs);
-    const plat::Size card = memory::CardSize(Display());
+    const plat::Size card = memory::CardSize(Screen());
     slowa.LoadDrawnPictures(card.Width, card.Height);
     try {
         CMemoryHost& host = *this;
-        game_ = std::make_unique<graMemory>(host, slowa, pairs, &Session());
+        game_ = std::make_unique<graMemory>(host, slowa, Screen(), pairs, &Session());
     } catch (const std::runtime_error& error) {
         // Only a damaged settings record gets here: say so and give the menu back.
-        plat::App().MessageBox(this, error.what(), "Mowiaki - Błąd", plat::MessageBoxIcon::Error);
-        plat::App().Post([this] { Close(); });
+        Runtime().ShowError(this, error.what(), "Mowiaki - Błąd");
+        Runtime().Post([this] { Close(); });
         return;
     }
-    Session().Begin(UstVovore2());
+    Session().Begin(GameSettings());
     A_EkranPaint.Execute();
 }
 
@@ -79,7 +79,7 @@ void TFormVovore2::PaintScreen() {
 }
 
 void TFormVovore2::Help() {
-    plat::Clock& clock = plat::App().GetClock();
+    plat::Clock& clock = Runtime().Clock();
     if (hintsLeft_ == 0 || clock.NowMs() < nextHintTime_ || !game_ || !game_->InputEnabled()) return;
     Session().NoteActivity();
     game_->Hint();
@@ -100,23 +100,23 @@ void TFormVovore2::Stop() {
 
 void TFormVovore2::FormClose() {
     if (game_) game_->Stop();
-    if (HasSlowa()) Slowa().ReleaseAll();
+    if (HasWords()) Words().ReleaseAll();
 }
 
-bool TFormVovore2::HasEnoughWords() { return graMemory::HasEnoughWords(Slowa(), UstVovore2()); }
+bool TFormVovore2::HasEnoughWords() { return graMemory::HasEnoughWords(Words(), GameSettings()); }
 
 GameReadiness TFormVovore2::Readiness() {
     const bool ready = HasEnoughWords();
-    return GameReadiness{ready, Slowa().FilteredCount(), graMemory::WordsNeeded(UstVovore2())};
+    return GameReadiness{ready, Words().FilteredCount(), graMemory::WordsNeeded(GameSettings())};
 }
 
 void TFormVovore2::SpeakWord(const std::string& name) { PlayWordFile(name, true); }
 
-void TFormVovore2::Pause(int ms) { plat::App().Sleep(ms); }
+void TFormVovore2::Pause(int ms) { Runtime().Pause(ms); }
 
 WordPictureFade::Surfaces TFormVovore2::FadeSurfaces() {
     return WordPictureFade::Surfaces{Background(), GetCanvas(), ScreenBuffer().GetCanvas(),
-                                     [](int ms) { plat::App().Sleep(ms); }};
+                                     [&runtime = Runtime()](int ms) { runtime.Pause(ms); }};
 }
 
 void TFormVovore2::ShowWordPicture(const std::string& name) { fade_->FadeIn(name, FadeSurfaces()); }

@@ -27,8 +27,8 @@ int RandomSlot(int slots) { return plat::RuntimeRandom().Uniform(slots); }
 
 }  // namespace
 
-graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, int pairs, GameOutcomes* outcomes)
-    : form(host), outcomes_(outcomes) {
+graMemory::graMemory(CMemoryHost& host, CSlowa& slowa, const CDisplay& display, int pairs, GameOutcomes* outcomes)
+    : form(host), display_(display), outcomes_(outcomes) {
     Deal(slowa, pairs);
     LayOut();
 }
@@ -59,7 +59,7 @@ void graMemory::PutCard(int word, int kind, CSlowa& slowa) {
     const CSlowa::SPaczka& entry = slowa.Drawn(word);
     const int slot = FreeSlotFrom(RandomSlot(SlotCount()));
     cards[static_cast<size_t>(slot)] = std::make_unique<CKarta>(*this, form.CardForm(), entry.name, entry.picture.get(),
-                                                                kind, memory::CardSize(Display()));
+                                                                kind, memory::CardSize(display_), display_);
 }
 
 int graMemory::FreeSlotFrom(int slot) const {
@@ -68,7 +68,7 @@ int graMemory::FreeSlotFrom(int slot) const {
 }
 
 void graMemory::LayOut() {
-    const memory::CardGrid grid = memory::GridFor(SlotCount(), Display());
+    const memory::CardGrid grid = memory::GridFor(SlotCount(), display_);
     if (!grid.Valid()) throw std::runtime_error("Błędna liczba kart!");
     for (int slot = 0; slot < SlotCount(); ++slot) {
         if (CKarta* card = Card(slot)) {
@@ -95,10 +95,6 @@ void graMemory::DrawAllFaces(plat::Canvas& canvas) const {
         if (card && card->InPlay()) card->DrawFace(canvas);
 }
 
-bool graMemory::IsMatch(const CKarta* a, const CKarta* b) {
-    return a && b && a != b && a->InPlay() && b->InPlay() && a->name == b->name;
-}
-
 void graMemory::OnCardClick(CKarta& card) {
     // Every click is the child doing something, taken or not: the game must not count as idle.
     if (outcomes_) outcomes_->NoteActivity();
@@ -118,36 +114,39 @@ void graMemory::TurnFirst(CKarta& card) {
     form.RepaintFromBackBuffer();
 }
 
+// A click never turns the first card twice, nor a card out of play: the two are two cards in play.
 void graMemory::TurnSecond(CKarta& card) {
     card.DrawFace(form.BackBuffer());
     inputEnabled = false;
     turned = 2;
     card.turns += 1.0f;
-    if (IsMatch(first, &card)) {
-        ScorePair(*first, card);
-        remaining = static_cast<int16_t>(remaining - 2);
-        form.RepaintFromBackBuffer();
-        form.ShowWordPicture(card.name);
-        form.SpeakWord(card.name);
-        card.matchTimer.SetEnabled(true);
-        card.hitArea->Hide();
-        first->hitArea->Hide();
-        card.Erase(form.BackBuffer(), form.BackgroundCanvas());
-        first->Erase(form.BackBuffer(), form.BackgroundCanvas());
-    } else {
-        if (outcomes_) outcomes_->AddWrong();
+    const memory::PairOutcome outcome = memory::JudgePair({first->name, first->turns}, {card.name, card.turns});
+    Count(outcome);
+    if (outcome.Result == memory::PairResult::Pair)
+        TakePair(card);
+    else
         card.missTimer.SetEnabled(true);
-    }
     turned = 0;
     form.RepaintFromBackBuffer();
 }
 
-// Right answers by how often the two cards had been turned up: a pair found with little
-// searching scores two, a pair found after long searching none.
-void graMemory::ScorePair(const CKarta& a, const CKarta& b) {
+void graMemory::Count(const memory::PairOutcome& outcome) {
     if (!outcomes_) return;
-    if (a.turns <= 4.0f || b.turns <= 4.0f) outcomes_->AddCorrect();
-    if (a.turns <= 2.0f && b.turns <= 2.0f) outcomes_->AddCorrect();
+    for (int i = 0; i < outcome.RightAnswers; ++i) outcomes_->AddCorrect();
+    for (int i = 0; i < outcome.WrongAnswers; ++i) outcomes_->AddWrong();
+}
+
+// The pair's picture and word, and its cards leave the board when the match timer ends.
+void graMemory::TakePair(CKarta& second) {
+    remaining = static_cast<int16_t>(remaining - 2);
+    form.RepaintFromBackBuffer();
+    form.ShowWordPicture(second.name);
+    form.SpeakWord(second.name);
+    second.matchTimer.SetEnabled(true);
+    second.hitArea->Hide();
+    first->hitArea->Hide();
+    second.Erase(form.BackBuffer(), form.BackgroundCanvas());
+    first->Erase(form.BackBuffer(), form.BackgroundCanvas());
 }
 
 void graMemory::OnMatchTimer(CKarta& card) {

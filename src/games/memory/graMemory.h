@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "games/memory/CKarta.h"
+#include "games/memory/PairRule.h"
 
+class CDisplay;
 class CMemoryHost;
 class CSlowa;
 class GameOutcomes;
@@ -27,8 +29,9 @@ public:
 
     // Deals the first `pairs` words of the catalogue's drawn list (fewer when fewer are drawn)
     // and lays the cards out. 3, 6 or 10 pairs; any other number throws std::runtime_error
-    // "Błędna liczba kart!". outcomes is borrowed and may be null (nothing is counted).
-    graMemory(CMemoryHost& form, CSlowa& slowa, int pairs, GameOutcomes* outcomes);
+    // "Błędna liczba kart!". The display gives the cards' size and grid. outcomes is borrowed and
+    // may be null (nothing is counted).
+    graMemory(CMemoryHost& form, CSlowa& slowa, const CDisplay& display, int pairs, GameOutcomes* outcomes);
     ~graMemory();
     graMemory(const graMemory&) = delete;
     graMemory& operator=(const graMemory&) = delete;
@@ -65,11 +68,12 @@ private:
     void LayOut();
     void TurnFirst(CKarta& card);
     void TurnSecond(CKarta& card);
-    void ScorePair(const CKarta& a, const CKarta& b);
-    static bool IsMatch(const CKarta* a, const CKarta* b);
+    void Count(const memory::PairOutcome& outcome);
+    void TakePair(CKarta& second);
 
     std::vector<std::unique_ptr<CKarta>> cards;
     CMemoryHost& form;
+    const CDisplay& display_;
     CKarta* first = nullptr;
     int16_t remaining = 0;
     int16_t turned = 0;

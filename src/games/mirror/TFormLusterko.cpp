@@ -6,7 +6,6 @@
 #include "gfx/CBlad.h"
 #include "gfx/CTransBitmap.h"
 #include "gfx/controls/CPrzyciskC.h"
-#include "platform/Application.h"
 #include "platform/RecordingDevice.h"
 #include "sibilant/WzorzecStore.h"
 
@@ -38,11 +37,11 @@ const char* TFormLusterko::HelpText() {
 
 TFormLusterko::TFormLusterko(const GameServices& services, std::filesystem::path wzorceFile)
     : GameForm("Lusterko", services),
-      layout_(Display()),
+      layout_(Screen()),
       wzorceFile_(std::move(wzorceFile)),
       settings_(CUstGry::kLusterko, kLusterkoName.Name),
       game_(Session()),
-      listener_(plat::App().GetBackend().CreateCapture()),
+      listener_(Runtime().OpenCapture()),
       pollTimer_(kPollMs, false) {
     RequirePictureFile(layout_.background);
     balloon_ = LoadSprite(layout_.balloonBlack, layout_.balloonWhite);
@@ -170,7 +169,7 @@ void TFormLusterko::FinishWzorzec(const sibilant::HeldSibilant& held) {
     wzorce[static_cast<size_t>(game_.Target())] = sibilant::SibilantMeasures{held.CentreHz, held.PeakHz};
     std::string error;
     if (!sibilant::SaveWzorce(wzorceFile_, wzorce, &error)) {
-        plat::App().MessageBox(this, error, kErrorCaption, plat::MessageBoxIcon::Error);
+        Runtime().ShowError(this, error, kErrorCaption);
         LoadTargets();
         PaintScreen();
         return;

@@ -196,11 +196,11 @@ void CgraNiep_Karty::FlashCard(int slot, bool sayWord) {
 }
 
 CgraNiep_Karty::ClickResult CgraNiep_Karty::ClickCard(int x, int y) {
-    if (!HasTask()) return kNoCard;
+    if (!HasTask()) return ClickResult::NoCard;
     STask& task = tasks[static_cast<size_t>(current)];
-    if (task.solved) return kAlreadySolved;
+    if (task.solved) return ClickResult::AlreadySolved;
     const int slot = CardAt(x, y);
-    if (slot < 0) return kNoCard;
+    if (slot < 0) return ClickResult::NoCard;
     const bool odd = slot == task.oddIndex;
     // Drawn before the flash, so that taking the flash back brings the mark onto the screen.
     if (odd) DrawSolvedMark(host_.WorkBitmap().GetCanvas());
@@ -208,15 +208,19 @@ CgraNiep_Karty::ClickResult CgraNiep_Karty::ClickCard(int x, int y) {
     if (odd) {
         host_.PlayFeedback(kFeedbackPraiseToo);
         task.solved = true;
-        return kOddFound;
+        return ClickResult::OddFound;
     }
     host_.PlayFeedback(kFeedbackError);
-    return kWrongCard;
+    return ClickResult::WrongCard;
 }
 
 void CgraNiep_Karty::CountClick(ClickResult result, GameOutcomes& outcomes) {
-    if (result == kOddFound) outcomes.AddCorrect();
-    if (result == kWrongCard) outcomes.AddWrong();
+    switch (result) {
+        case ClickResult::OddFound: outcomes.AddCorrect(); break;
+        case ClickResult::WrongCard: outcomes.AddWrong(); break;
+        case ClickResult::NoCard:
+        case ClickResult::AlreadySolved: break;
+    }
 }
 
 bool CgraNiep_Karty::ZoomCard(CZoom& zoom, int x, int y) {

@@ -25,9 +25,11 @@ public:
     static constexpr int kFlashMs = 200;       // a flash without the word
     static constexpr int kAfterFlashMs = 50;   // added to every flash
 
-    // ClickCard's results.
-    enum ClickResult { kNoCard = 0, kOddFound = 1, kWrongCard = 2, kAlreadySolved = 3 };
-    // What a click's result counts: the odd card found is a right answer, another card a wrong one.
+    // What a left click on the row came to.
+    enum class ClickResult { NoCard, OddFound, WrongCard, AlreadySolved };
+    // What a click's result counts: the odd card found is a right answer, another card a wrong one;
+    // a click beside the cards or on a solved task counts nothing. The click itself is activity,
+    // which the form notes for every click.
     static void CountClick(ClickResult result, GameOutcomes& outcomes);
 
     struct STask {

@@ -10,14 +10,13 @@
 #include "gfx/CZoom.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "play/CUstGry.h"
-#include "platform/Application.h"
 
 // The zoom draws its frame into a 32-bit work bitmap.
 TFormRoZidAdavor2::TFormRoZidAdavor2(const GameServices& services)
     : GameForm("Gra Co Nie Pasuje 2", services, plat::PixelFormat::Bgrx32) {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     const bool bigSet = !display.IsSmallSet();
-    game_ = std::make_unique<CgraNiep_Karty>(static_cast<COddOneOutHost&>(*this), Slowa());
+    game_ = std::make_unique<CgraNiep_Karty>(static_cast<COddOneOutHost&>(*this), Words());
     RequirePictureFile(CZoom::MaskPath(display.Mode));
     const plat::Point row = oddoneout::RowCentreTop(display);
     game_->SetUp(row.Y, row.X, bigSet);
@@ -41,7 +40,7 @@ void TFormRoZidAdavor2::BuildActions() {
 }
 
 void TFormRoZidAdavor2::MakeButtons() {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     plat::Canvas& work = ScreenBuffer().GetCanvas();
     plat::Canvas* clean = &Background().GetCanvas();
     const auto make = [&](const char* name, plat::Point at, plat::Action& action) {
@@ -55,17 +54,17 @@ void TFormRoZidAdavor2::MakeButtons() {
     nextButton_ = make("nast", oddoneout::NextButtonPlace(display), A_Nastepny);
 }
 
-std::string TFormRoZidAdavor2::BackgroundPath() const { return oddoneout::BackgroundPath(Display()); }
+std::string TFormRoZidAdavor2::BackgroundPath() const { return oddoneout::BackgroundPath(Screen()); }
 
 void TFormRoZidAdavor2::MakeGameBitmaps() {
     CZoom::Words words;
     words.LargePicture = [](const std::string& name, int w, int h) { return LoadWordPicture(name, w, h); };
     words.Say = [](const std::string& name) { PlayWordFile(name, true); };
-    words.Pause = [](int ms) { plat::App().Sleep(ms); };
-    zoom_ = std::make_unique<CZoom>(Display().Mode, GetCanvas(), ScreenBuffer(), std::move(words));
+    words.Pause = [&runtime = Runtime()](int ms) { runtime.Pause(ms); };
+    zoom_ = std::make_unique<CZoom>(Screen().Mode, GetCanvas(), ScreenBuffer(), std::move(words));
 }
 
-bool TFormRoZidAdavor2::CanStart() { return game_->CanStart(UstRoZidAdavor2()); }
+bool TFormRoZidAdavor2::CanStart() { return game_->CanStart(GameSettings()); }
 
 GameReadiness TFormRoZidAdavor2::Readiness() {
     const bool ready = CanStart();
@@ -74,7 +73,7 @@ GameReadiness TFormRoZidAdavor2::Readiness() {
 
 void TFormRoZidAdavor2::NewGame() {
     ShowPleaseWait();
-    CUstGry& settings = UstRoZidAdavor2();
+    CUstGry& settings = GameSettings();
     Session().Begin(settings);
     const oddoneout::GameSize size = oddoneout::SizeForLevel(settings.Poziom);
     game_->BuildGame(size.CardsPerTask, size.Tasks);
@@ -148,16 +147,16 @@ void TFormRoZidAdavor2::Stop() {
 }
 
 void TFormRoZidAdavor2::FormClose() {
-    if (HasSlowa()) Slowa().ReleaseAll();
+    if (HasWords()) Words().ReleaseAll();
 }
 
 void TFormRoZidAdavor2::SayWord(const CSlowa::SPaczka& word, bool wait) {
     if (wait)
-        Slowa().PlayWord(word);
+        Words().PlayWord(word);
     else
-        Slowa().PlayWordAsync(word);
+        Words().PlayWordAsync(word);
 }
 
 void TFormRoZidAdavor2::PlayFeedback(int kind) { ::PlayFeedback(kind, false); }
 
-void TFormRoZidAdavor2::Pause(int ms) { plat::App().Sleep(ms); }
+void TFormRoZidAdavor2::Pause(int ms) { Runtime().Pause(ms); }

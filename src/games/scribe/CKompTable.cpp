@@ -1,16 +1,16 @@
 #include "games/scribe/CKompTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/scribe/CHamowanie.h"
 #include "gfx/Resample.h"
-#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasStateSaver.h"
 
-CKompTable::CKompTable(plat::Form& owner, plat::Bitmap& buffer) : plat::PaintBox(owner), buffer_(buffer) {
+CKompTable::CKompTable(plat::Form& owner, plat::Bitmap& buffer, TablePause pause)
+    : plat::PaintBox(owner), Pause(std::move(pause)), buffer_(buffer) {
     std::copy(std::begin(CTableBox::kDefaultColours), std::end(CTableBox::kDefaultColours), SlotColours);
-    Pause = [](int ms) { plat::App().Sleep(ms); };
     Hide();
     SetBounds(0, 0, 0, 0);
 }

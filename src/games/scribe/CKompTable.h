@@ -18,8 +18,9 @@ public:
     static constexpr int kFlySteps = 10;
     static constexpr int kFlyStepMs = 30;
 
-    // Hidden and 0 x 0 until placed; buffer is the owner form's screen buffer (borrowed).
-    CKompTable(plat::Form& owner, plat::Bitmap& buffer);
+    // Hidden and 0 x 0 until placed; buffer is the owner form's screen buffer (borrowed); pause
+    // waits between the frames of a flight.
+    CKompTable(plat::Form& owner, plat::Bitmap& buffer, TablePause pause);
     ~CKompTable() override;
 
     void Place(int bufferX, int bufferY, int dx, int dy, int height, int width);
@@ -67,7 +68,7 @@ public:
     std::function<void(CTable& table)> OnTableDrop;
     // Raised when the child lifts, drags or drops a letter.
     std::function<void()> OnActivity;
-    // Waits between the frames of a flight; the application's Sleep unless replaced.
+    // Waits between the frames of a flight.
     TablePause Pause;
 
     void WndProc(plat::Message& message) override;

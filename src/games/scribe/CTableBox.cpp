@@ -1,6 +1,7 @@
 #include "games/scribe/CTableBox.h"
 
 #include "games/scribe/CHamowanie.h"
+#include "games/scribe/ScribeDrop.h"
 #include "gfx/Resample.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasStateSaver.h"
@@ -99,12 +100,9 @@ bool CTableBox::Drop(std::unique_ptr<CTableBlock>& block, plat::Canvas& screen, 
     CTableBlock* placed = block.get();
     AddFront(std::move(block));
     slot->Placed = placed;
-    if (placed->Matches(*slot->Target)) {
-        slot->State = kCorrect;
-        if (FixCorrect) placed->Fixed = true;
-    } else {
-        slot->State = kWrong;
-    }
+    const ScribeDrop::Landing landing = ScribeDrop::Judge(placed->Text, slot->Target->Text, FixCorrect);
+    slot->State = landing.Right ? kCorrect : kWrong;
+    if (landing.Fixed) placed->Fixed = true;
     if (stateOut) *stateOut = slot->State;
     return true;
 }
@@ -117,13 +115,13 @@ bool CTableBox::AllFilled() const {
 
 bool CTableBox::AllCorrect() const {
     for (const SSlot& slot : Slots)
-        if (slot.Placed && !slot.Placed->Matches(*slot.Target)) return false;
+        if (slot.Placed && slot.State == kWrong) return false;
     return true;
 }
 
 std::unique_ptr<CTableBlock> CTableBox::TakeBackFirstWrong() {
     for (const SSlot& slot : Slots)
-        if (slot.Placed && !slot.Placed->Matches(*slot.Target)) return Remove(slot.Placed);
+        if (slot.Placed && slot.State == kWrong) return Remove(slot.Placed);
     return nullptr;
 }
 

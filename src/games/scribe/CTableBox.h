@@ -43,7 +43,8 @@ public:
     // The first slot whose target lies under the point.
     SSlot* SlotAt(int x, int y);
     // Offers a block the caller holds to the empty slot under its centre: it flies there in
-    // five steps (pause between them), is judged and the box takes it (block becomes null).
+    // five steps (pause between them), the box takes it (block becomes null) and the slot shows
+    // ScribeDrop's judgement of it.
     // False, the block left with the caller, when there is no such slot.
     bool Drop(std::unique_ptr<CTableBlock>& block, plat::Canvas& screen, uint8_t* stateOut,
               plat::Canvas& background, const TablePause& pause);

@@ -2,6 +2,11 @@
 
 namespace ScribeDrop {
 
+Landing Judge(std::string_view letter, std::string_view slotLetter, bool rowFixesRight) {
+    const bool right = letter == slotLetter;
+    return Landing{right, right && rowFixesRight};
+}
+
 // Only the letter dropped counts as an answer; a full row of right letters is the word.
 Decision Decide(const Row& row) {
     Decision decision;

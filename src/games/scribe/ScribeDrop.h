@@ -3,7 +3,18 @@
 // and the form only carries them out.
 #pragma once
 
+#include <string_view>
+
 namespace ScribeDrop {
+
+// A letter that has landed in a slot: right when it is the slot's own letter (so two blocks of one
+// letter fit either slot that expects it); a right letter stays fixed there when the row fixes
+// right letters, a wrong one never does.
+struct Landing {
+    bool Right = false;
+    bool Fixed = false;
+};
+Landing Judge(std::string_view letter, std::string_view slotLetter, bool rowFixesRight);
 
 struct Row {
     bool Correct = false;     // the letter went into the slot of its own letter

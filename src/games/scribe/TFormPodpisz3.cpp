@@ -13,7 +13,6 @@
 #include "gfx/Resample.h"
 #include "gfx/controls/CPrzyciskW.h"
 #include "play/CUstGry.h"
-#include "platform/Application.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ const plat::Bitmap* GlyphPicture(const std::string& glyph) { return Bitmapy().Fi
 }  // namespace
 
 TFormPodpisz3::TFormPodpisz3(const GameServices& services) : GameForm("Gadulinki", services) {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     RequirePictureFile(scribe::FrameMaskPath(display));
     BuildActions();
 
@@ -44,7 +43,7 @@ TFormPodpisz3::TFormPodpisz3(const GameServices& services) : GameForm("Gadulinki
     nextButton_->OnDblClick = [this] { actNastepny.Execute(); };
     prevButton_->OnDblClick = [this] { actPoprzedni.Execute(); };
 
-    board_ = std::make_unique<CKompTable>(*this, ScreenBuffer());
+    board_ = std::make_unique<CKompTable>(*this, ScreenBuffer(), [&runtime = Runtime()](int ms) { runtime.Pause(ms); });
     const plat::Rect board = scribe::BoardRect(display);
     board_->Place(board.Left, board.Top, 0, 0, board.Height(), board.Width());
     board_->BackColour = kBoardColour;
@@ -71,24 +70,24 @@ void TFormPodpisz3::BuildActions() {
     actPoprzedni.OnExecute = [this] { Step(-1); };
 }
 
-std::string TFormPodpisz3::BackgroundPath() const { return scribe::BackgroundPath(Display()); }
+std::string TFormPodpisz3::BackgroundPath() const { return scribe::BackgroundPath(Screen()); }
 
 void TFormPodpisz3::MakeGameBitmaps() {
-    const CDisplay& display = Display();
+    const CDisplay& display = Screen();
     LoadJpegBitmap(frameMask_, scribe::FrameMaskPath(display));
     const plat::Point corner = scribe::PictureCorner(display);
     pictureRect_ = plat::Rect::FromSize(corner.X, corner.Y, frameMask_.Width(), frameMask_.Height());
 }
 
 void TFormPodpisz3::Prepare() {
-    taskCount_ = ScribeTaskCount(UstRuvaro().Poziom);
-    Slowa().FilterBySettings(UstRuvaro());
+    taskCount_ = ScribeTaskCount(GameSettings().Poziom);
+    Words().FilterBySettings(GameSettings());
 }
 
-bool TFormPodpisz3::HasEnoughWords() const { return taskCount_ > 0 && Slowa().FilteredCount() >= taskCount_; }
+bool TFormPodpisz3::HasEnoughWords() const { return taskCount_ > 0 && Words().FilteredCount() >= taskCount_; }
 
 GameReadiness TFormPodpisz3::Readiness() const {
-    return GameReadiness{HasEnoughWords(), Slowa().FilteredCount(), taskCount_};
+    return GameReadiness{HasEnoughWords(), Words().FilteredCount(), taskCount_};
 }
 
 bool TFormPodpisz3::AllSolved() const {
@@ -99,7 +98,7 @@ bool TFormPodpisz3::AllSolved() const {
 }
 
 void TFormPodpisz3::NewGame() {
-    Session().Begin(UstRuvaro());
+    Session().Begin(GameSettings());
     BuildTasks();
     ShowTask(0);
     PaintScreen();
@@ -117,7 +116,7 @@ void TFormPodpisz3::FreeTasks() {
 
 void TFormPodpisz3::BuildTasks() {
     FreeTasks();
-    CSlowa& slowa = Slowa();
+    CSlowa& slowa = Words();
     slowa.DrawWords(taskCount_);
     const int count = slowa.DrawnCount();
     tasks_.SetCapacity(count);
@@ -190,7 +189,7 @@ void TFormPodpisz3::BoxDrop(CTableBox& box, bool correct) {
 void TFormPodpisz3::WordCompleted(STask& task) {
     board_->ResetCursor();
     board_->RepaintBoard();
-    plat::App().Present();
+    Runtime().Present();
     PlayFeedback(kFeedbackPraise, true);
     PlayWordFile(task.Word, true);
     helpButton_->Hide();
@@ -206,11 +205,11 @@ void TFormPodpisz3::Help() {
     Session().AddHint();
     board_->CancelDrag();
     board_->ShowAnswer();
-    plat::Application& app = plat::App();
-    app.Sleep(kHelpFirstPauseMs);
+    GameRuntime& runtime = Runtime();
+    runtime.Pause(kHelpFirstPauseMs);
     PlayWordFile(tasks_[current_].Word, true);
-    app.Sleep(kHelpPauseMs);
-    app.Sleep(kHelpPauseMs);
+    runtime.Pause(kHelpPauseMs);
+    runtime.Pause(kHelpPauseMs);
     board_->RepaintBoard();
 }
 
@@ -229,7 +228,7 @@ void TFormPodpisz3::Stop() {
 
 void TFormPodpisz3::FormClose() {
     FreeTasks();
-    if (HasSlowa()) Slowa().ClearDrawn();
+    if (HasWords()) Words().ClearDrawn();
 }
 
 void TFormPodpisz3::FormDblClick() {
