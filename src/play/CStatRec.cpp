@@ -13,25 +13,10 @@
 #include "gfx/CBlad.h"
 #include "play/CUstGry.h"
 #include "platform/Application.h"
+#include "platform/FileDescriptor.h"
 #include "platform/SystemError.h"
 
 namespace {
-
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    explicit operator bool() const { return fd_ >= 0; }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 void PutLe16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -105,8 +90,8 @@ bool CStatRec::UseFolder(const std::filesystem::path& folder) {
 void CStatRec::CreateFileWithHeader() {
     std::error_code ec;
     if (std::filesystem::exists(path_, ec) || ec) return;
-    FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!fd) return;
+    plat::FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!fd.Valid()) return;
     const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
     // A header that could not be written whole is no file at all: the caller then reports it.
     if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) ::unlink(path_.c_str());
@@ -167,8 +152,8 @@ bool CStatRec::WriteRecord(bool completed) {
     if (!Liczona) return false;
     Ukonczona = completed ? 1 : 0;
     // Never created here: a file deleted while the program runs stays deleted.
-    FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd) return WriteFailed(errno);
+    plat::FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd.Valid()) return WriteFailed(errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) return WriteFailed(errno);
     if (!S_ISREG(st.st_mode)) return WriteFailed(EISDIR);
