@@ -10,6 +10,7 @@
 #include "gfx/Resample.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasStateSaver.h"
 
 namespace {
 
@@ -55,16 +56,11 @@ std::unique_ptr<plat::Bitmap> Scaled(plat::Bitmap& picture, int width, int heigh
 // A black outline along the edges, leaving the bitmap's canvas as it found it.
 void DrawOutline(plat::Bitmap& bitmap, int penWidth) {
     plat::Canvas& canvas = bitmap.GetCanvas();
-    const plat::Colour pen = canvas.PenColour;
-    const int width = canvas.PenWidth;
-    const plat::BrushStyle brush = canvas.Brush;
+    const plat::CanvasStateSaver keep(canvas);
     canvas.PenColour = plat::kBlack;
     canvas.PenWidth = penWidth;
     canvas.Brush = plat::BrushStyle::Clear;
     canvas.Rectangle(plat::Rect{0, 0, bitmap.Width(), bitmap.Height()});
-    canvas.PenColour = pen;
-    canvas.PenWidth = width;
-    canvas.Brush = brush;
 }
 
 }  // namespace

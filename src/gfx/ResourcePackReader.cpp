@@ -3,25 +3,25 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "gfx/ResourcePackFormat.h"
 #include "gfx/ResourcePackRuns.h"
+#include "platform/FileDescriptor.h"
 
 // The pack's bytes: the file mapped read-only (pages come in as pictures are asked for), or a
 // copy in memory.
 class ResourcePackReader::CData {
 public:
     static std::unique_ptr<CData> Map(const std::string& path) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return nullptr;
+        const plat::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd.Valid()) return nullptr;
         struct stat st {};
         std::unique_ptr<CData> data;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (::fstat(fd.Get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd.Get(), 0);
             if (p != MAP_FAILED) {
                 data.reset(new CData);
                 data->mapped_ = p;
@@ -29,7 +29,6 @@ public:
                 data->size_ = static_cast<size_t>(st.st_size);
             }
         }
-        ::close(fd);
         return data;
     }
     static std::unique_ptr<CData> Copy(const uint8_t* bytes, size_t size) {

@@ -40,7 +40,20 @@ struct Font {
 
 enum class BrushStyle { Solid, Clear };
 
-class Canvas {
+// What a canvas draws with, as the GDI objects selected into a device context: kept together so
+// that a drawing step can set it and give its caller the old one back in one assignment.
+struct DrawingState {
+    Colour BrushColour = kWhite;
+    BrushStyle Brush = BrushStyle::Solid;
+    const Bitmap* BrushPattern = nullptr;  // when set, fills copy this bitmap (aligned at 0, 0)
+    Colour PenColour = kBlack;
+    int PenWidth = 1;
+    CopyMode Mode = CopyMode::Copy;
+    Font TextFont;
+};
+
+// The drawing state's fields are the canvas's own (canvas.BrushColour), as in a device context.
+class Canvas : public DrawingState {
 public:
     // A canvas over a whole bitmap.
     explicit Canvas(Bitmap& target);
@@ -55,14 +68,8 @@ public:
     // The drawable area in canvas coordinates.
     Rect ClipRect() const;
 
-    // State, as the GDI objects selected into a device context.
-    Colour BrushColour = kWhite;
-    BrushStyle Brush = BrushStyle::Solid;
-    const Bitmap* BrushPattern = nullptr;  // when set, fills copy this bitmap (aligned at 0, 0)
-    Colour PenColour = kBlack;
-    int PenWidth = 1;
-    CopyMode Mode = CopyMode::Copy;
-    Font TextFont;
+    DrawingState& State() { return *this; }
+    const DrawingState& State() const { return *this; }
 
     void FillRect(const Rect& r);
     // Plain 1:1 copy of source's srcRect to dest (dest size wins; a smaller source is cut).

@@ -8,36 +8,14 @@ namespace plat {
 
 class CanvasStateSaver {
 public:
-    explicit CanvasStateSaver(Canvas& canvas)
-        : canvas_(canvas),
-          brushColour_(canvas.BrushColour),
-          brush_(canvas.Brush),
-          brushPattern_(canvas.BrushPattern),
-          penColour_(canvas.PenColour),
-          penWidth_(canvas.PenWidth),
-          mode_(canvas.Mode),
-          font_(canvas.TextFont) {}
-    ~CanvasStateSaver() {
-        canvas_.BrushColour = brushColour_;
-        canvas_.Brush = brush_;
-        canvas_.BrushPattern = brushPattern_;
-        canvas_.PenColour = penColour_;
-        canvas_.PenWidth = penWidth_;
-        canvas_.Mode = mode_;
-        canvas_.TextFont = font_;
-    }
+    explicit CanvasStateSaver(Canvas& canvas) : canvas_(canvas), saved_(canvas.State()) {}
+    ~CanvasStateSaver() { canvas_.State() = saved_; }
     CanvasStateSaver(const CanvasStateSaver&) = delete;
     CanvasStateSaver& operator=(const CanvasStateSaver&) = delete;
 
 private:
     Canvas& canvas_;
-    Colour brushColour_;
-    BrushStyle brush_;
-    const Bitmap* brushPattern_;
-    Colour penColour_;
-    int penWidth_;
-    CopyMode mode_;
-    Font font_;
+    const DrawingState saved_;
 };
 
 }  // namespace plat

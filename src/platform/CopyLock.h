@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "platform/FileDescriptor.h"
+
 namespace plat {
 
 class CopyLock {
@@ -16,14 +18,13 @@ public:
     };
 
     explicit CopyLock(const std::filesystem::path& file);
-    ~CopyLock();
     CopyLock(const CopyLock&) = delete;
     CopyLock& operator=(const CopyLock&) = delete;
 
     State GetState() const { return state_; }
 
 private:
-    int fd_ = -1;
+    FileDescriptor fd_;
     State state_ = State::Unavailable;
 };
 

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+
+#include "platform/FileDescriptor.h"
 
 namespace plat {
 
@@ -14,13 +17,12 @@ public:
     // cannot be opened or the wait ran out (EWOULDBLOCK). A file system without locks gives a
     // lock that holds nothing: writing there is no worse than without.
     static std::unique_ptr<FolderLock> Take(const std::filesystem::path& folder, int timeoutMs, int* error);
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    explicit FolderLock(int fd) : fd_(fd) {}
-    int fd_;
+    explicit FolderLock(FileDescriptor fd) : fd_(std::move(fd)) {}
+    FileDescriptor fd_;
 };
 
 }  // namespace plat

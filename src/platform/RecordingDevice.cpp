@@ -27,9 +27,8 @@ bool DecodeRecording(const std::string& bytes, std::vector<int16_t>& samples) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (ParseWave(data, bytes.size(), wave) && wave.Channels == 1 && wave.BitsPerSample == 16 &&
         wave.SampleRate == RecordingDevice::kSampleRate) {
-        samples.resize(std::min(wave.Samples.size() / 2, kMaxSamples));
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = static_cast<int16_t>(wave.Samples[2 * i] | (wave.Samples[2 * i + 1] << 8));
+        samples = FirstChannel16(wave);
+        if (samples.size() > kMaxSamples) samples.resize(kMaxSamples);
         return true;
     }
     return ConvertToRecordingFormat(bytes, kMaxSamples, samples);

@@ -1,5 +1,6 @@
 #include "platform/WaveFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -100,6 +101,14 @@ WaveData MonoWave16(std::span<const int16_t> samples, int sampleRate, bool exten
         wave.Samples[2 * i + 1] = static_cast<uint8_t>(v >> 8);
     }
     return wave;
+}
+
+std::vector<int16_t> FirstChannel16(const WaveData& wave) {
+    if (wave.BitsPerSample != 16 || wave.Channels < 1) return {};
+    const auto align = static_cast<size_t>(wave.BlockAlign());
+    std::vector<int16_t> samples(wave.Samples.size() / align);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Le16(&wave.Samples[i * align]));
+    return samples;
 }
 
 std::vector<uint8_t> EncodeWaveHeader(int channels, int sampleRate, int bitsPerSample, uint32_t dataBytes, bool extensionSize) {

@@ -34,6 +34,9 @@ bool LoadWaveFile(const std::string& path, WaveData& out, std::string* error = n
 inline constexpr size_t kMaxWaveFileBytes = 64u << 20;
 // Mono 16-bit samples as a wave of the given rate.
 WaveData MonoWave16(std::span<const int16_t> samples, int sampleRate, bool extensionSize = false);
+// The samples of a 16-bit wave's first channel (of a mono wave, all of them): MonoWave16 undone.
+// Empty for a wave of another sample size.
+std::vector<int16_t> FirstChannel16(const WaveData& wave);
 // The header alone, for a data chunk of dataBytes.
 std::vector<uint8_t> EncodeWaveHeader(int channels, int sampleRate, int bitsPerSample, uint32_t dataBytes, bool extensionSize);
 std::vector<uint8_t> EncodeWave(const WaveData& wave);

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/FileDescriptor.h"
 #include "platform/SystemError.h"
 
 namespace plat {
@@ -20,27 +21,6 @@ namespace plat {
 namespace {
 
 constexpr const char* kTempSuffix = ".tmp";
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now; false when the close reports an error (a late write failure on some systems).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 // Writes one piece; done counts the bytes of the whole file so far, which the injected faults
 // look at.
@@ -90,7 +70,7 @@ bool Flush(int fd, int& error) {
 
 // The rename itself must reach the disk too, or a power cut could bring the old file back.
 void SyncFolder(const std::filesystem::path& folder) {
-    Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid()) (void)::fsync(dir.Get());
 }
 
@@ -121,7 +101,7 @@ bool ReplaceThroughTemporary(const std::filesystem::path& path, const ByteProduc
     const std::filesystem::path temp = TemporaryPathFor(path);
     // A file of that name can only be our own leftover; a link there is never followed.
     ::unlink(temp.c_str());
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd.Valid()) return Fail(error, errno);
     int failure = 0;
     // A full disk may only tell at the flush.
@@ -183,7 +163,7 @@ bool WriteToDescriptor(int fd, const ByteProducer& produce, int* error) {
 // A device, a pipe or a socket takes the bytes as they come. Opened without waiting, so that a
 // pipe nobody reads is refused at once instead of waiting for a reader.
 bool WriteThrough(const std::filesystem::path& path, const ByteProducer& produce, int* error) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.Valid()) return Fail(error, errno);
     const int flags = ::fcntl(fd.Get(), F_GETFL);
     if (flags >= 0) (void)::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -215,7 +195,7 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, size_t maxBytes, std
     if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;
     // Non-blocking, and checked again once open: it may have been swapped for a pipe meanwhile.
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid()) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     if (::fstat(fd.Get(), &st) != 0) return ReadResult::Failed;
     if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;

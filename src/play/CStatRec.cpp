@@ -13,43 +13,10 @@
 #include "gfx/CBlad.h"
 #include "play/CUstGry.h"
 #include "platform/Application.h"
+#include "platform/FileDescriptor.h"
 #include "platform/SystemError.h"
 
 namespace {
-
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    explicit operator bool() const { return fd_ >= 0; }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-void PutLe16(uint8_t* p, uint16_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void PutLe32(uint8_t* p, int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-std::array<uint8_t, CStatRec::kHeaderSize> EncodeHeader(int32_t nrPliku, const plat::SystemTime& created) {
-    std::array<uint8_t, CStatRec::kHeaderSize> header{};
-    PutLe32(header.data(), nrPliku);
-    const auto time = EncodeSystemTime(created);
-    std::copy(time.begin(), time.end(), header.begin() + 4);
-    return header;
-}
 
 // Writes all bytes at the offset; false on any failure or short write.
 bool WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
@@ -68,13 +35,6 @@ bool WriteAllAt(int fd, const uint8_t* data, size_t size, off_t offset) {
 plat::Clock& AppClock() { return plat::App().GetClock(); }
 
 }  // namespace
-
-std::array<uint8_t, 16> EncodeSystemTime(const plat::SystemTime& t) {
-    std::array<uint8_t, 16> out{};
-    const uint16_t fields[8] = {t.Year, t.Month, t.DayOfWeek, t.Day, t.Hour, t.Minute, t.Second, t.Milliseconds};
-    for (int i = 0; i < 8; ++i) PutLe16(out.data() + 2 * i, fields[i]);
-    return out;
-}
 
 int RatingFor(int32_t correct, int32_t wrong) {
     const int64_t c = correct;
@@ -105,9 +65,9 @@ bool CStatRec::UseFolder(const std::filesystem::path& folder) {
 void CStatRec::CreateFileWithHeader() {
     std::error_code ec;
     if (std::filesystem::exists(path_, ec) || ec) return;
-    FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!fd) return;
-    const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
+    plat::FileDescriptor fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!fd.Valid()) return;
+    const auto header = EncodeStatHeader(NrPliku, AppClock().UtcNow());
     // A header that could not be written whole is no file at all: the caller then reports it.
     if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) ::unlink(path_.c_str());
 }
@@ -147,19 +107,20 @@ void CStatRec::EndGame() {
 }
 
 CStatRec::Record CStatRec::EncodeRecord() const {
-    Record r{};
-    PutLe32(&r[0], IdGry);
-    const auto start = EncodeSystemTime(Poczatek);
-    std::copy(start.begin(), start.end(), r.begin() + 4);
-    PutLe16(&r[20], UstGry ? static_cast<uint16_t>(UstGry->Poziom) : 0);
-    PutLe16(&r[22], UstGry ? UstGry->Gloski : 0);
-    PutLe16(&r[24], UstGry ? UstGry->Pozycja : 0);
-    PutLe32(&r[26], Czas);
-    PutLe16(&r[30], Ukonczona);
-    PutLe32(&r[32], Pomoc);
-    PutLe32(&r[36], Dobre);
-    PutLe32(&r[40], Zle);
-    return r;
+    StatRecord r;
+    r.IdGry = IdGry;
+    r.Poczatek = Poczatek;
+    if (UstGry) {
+        r.Poziom = UstGry->Poziom;
+        r.Gloski = UstGry->Gloski;
+        r.Pozycja = UstGry->Pozycja;
+    }
+    r.Czas = Czas;
+    r.Ukonczona = Ukonczona;
+    r.Pomoc = Pomoc;
+    r.Dobre = Dobre;
+    r.Zle = Zle;
+    return EncodeStatRecord(r);
 }
 
 bool CStatRec::WriteRecord(bool completed) {
@@ -167,8 +128,8 @@ bool CStatRec::WriteRecord(bool completed) {
     if (!Liczona) return false;
     Ukonczona = completed ? 1 : 0;
     // Never created here: a file deleted while the program runs stays deleted.
-    FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd) return WriteFailed(errno);
+    plat::FileDescriptor fd(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd.Valid()) return WriteFailed(errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) return WriteFailed(errno);
     if (!S_ISREG(st.st_mode)) return WriteFailed(EISDIR);
@@ -178,7 +139,7 @@ bool CStatRec::WriteRecord(bool completed) {
     const off_t size = st.st_size;
     off_t end = 0;
     if (size < kHeaderSize) {
-        const auto header = EncodeHeader(NrPliku, AppClock().UtcNow());
+        const auto header = EncodeStatHeader(NrPliku, AppClock().UtcNow());
         if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) {
             const int error = errno;
             (void)::ftruncate(fd.Get(), size);

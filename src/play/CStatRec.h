@@ -3,13 +3,13 @@
 // A game left without any action for two minutes stops being counted and writes no record.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "play/StatFileFormat.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
 
@@ -18,9 +18,9 @@ class CUstGry;
 class CStatRec {
 public:
     static constexpr int kIdleMs = 120000;
-    static constexpr int kHeaderSize = 20;
-    static constexpr int kRecordSize = 44;
-    using Record = std::array<uint8_t, kRecordSize>;
+    static constexpr int kHeaderSize = kStatHeaderSize;
+    static constexpr int kRecordSize = kStatRecordSize;
+    using Record = StatRecordBytes;
 
     // Creates the statistics file "prgst<nrPliku>.stt" in folder (empty: the current folder, which
     // is the program's folder) with its header when it does not exist yet; throws CBlad code 3
@@ -84,9 +84,6 @@ private:
 
 // The rating for C right and W wrong answers, compared exactly in integers.
 int RatingFor(int32_t correct, int32_t wrong);
-
-// The 16-byte date-time record: eight little-endian 16-bit fields, year first.
-std::array<uint8_t, 16> EncodeSystemTime(const plat::SystemTime& t);
 
 // The statistics record of the run (file number 3): null before start-up creates it and after
 // shutdown.

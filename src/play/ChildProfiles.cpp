@@ -9,6 +9,7 @@
 
 #include "play/AtomicFile.h"
 #include "play/CStatRec.h"
+#include "platform/KeyValueText.h"
 #include "platform/SystemError.h"
 #include "platform/TextCodec.h"
 
@@ -83,7 +84,7 @@ std::optional<ChildProfile> ReadChild(const fs::path& folder) {
 std::map<std::string, std::string> ReadSettings(const fs::path& file) {
     std::string text;
     if (!ReadSmallFile(file, text)) return {};
-    return ParseKeyValueLines(text);
+    return plat::ParseKeyValueLines(text);
 }
 
 bool HasEntries(const fs::path& dir) {

@@ -8,6 +8,7 @@
 #include "play/AtomicFile.h"
 #include "play/CUstGry.h"
 #include "play/SettingsRules.h"
+#include "platform/KeyValueText.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string GameSettingsText() {
 }
 
 void ApplyGameSettingsText(const std::string& text) {
-    const std::map<std::string, std::string> values = ParseKeyValueLines(text);
+    const std::map<std::string, std::string> values = plat::ParseKeyValueLines(text);
     ApplyDefaults();
     for (const SGameName& game : kGameNames) ApplyOne(UstGry(game.Id), values);
 }

@@ -7,58 +7,16 @@
 
 namespace report {
 
-namespace {
-
-constexpr size_t kHeaderSize = 20;
-constexpr size_t kRecordSize = 44;
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-int32_t Le32(const uint8_t* p) {
-    const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    return static_cast<int32_t>(v);
-}
-
-plat::SystemTime DecodeTime(const uint8_t* p) {
-    plat::SystemTime t;
-    t.Year = Le16(p);
-    t.Month = Le16(p + 2);
-    t.DayOfWeek = Le16(p + 4);
-    t.Day = Le16(p + 6);
-    t.Hour = Le16(p + 8);
-    t.Minute = Le16(p + 10);
-    t.Second = Le16(p + 12);
-    t.Milliseconds = Le16(p + 14);
-    return t;
-}
-
-StatRecord DecodeRecord(const uint8_t* p) {
-    StatRecord r;
-    r.IdGry = Le32(p);
-    r.Poczatek = DecodeTime(p + 4);
-    r.Poziom = static_cast<int16_t>(Le16(p + 20));
-    r.Gloski = Le16(p + 22);
-    r.Pozycja = Le16(p + 24);
-    r.Czas = Le32(p + 26);
-    r.Ukonczona = Le16(p + 30);
-    r.Pomoc = Le32(p + 32);
-    r.Dobre = Le32(p + 36);
-    r.Zle = Le32(p + 40);
-    return r;
-}
-
-}  // namespace
-
 bool ParseStatBytes(std::span<const uint8_t> bytes, StatFileContents& out) {
     out = StatFileContents{};
-    if (bytes.size() < kHeaderSize) return false;
-    out.NrPliku = Le32(bytes.data());
-    const size_t body = bytes.size() - kHeaderSize;
-    const size_t count = body / kRecordSize;
-    out.TailBytes = body % kRecordSize;
+    if (bytes.size() < kStatHeaderSize) return false;
+    out.NrPliku = DecodeStatFileNumber(bytes.data());
+    const size_t body = bytes.size() - kStatHeaderSize;
+    const size_t count = body / kStatRecordSize;
+    out.TailBytes = body % kStatRecordSize;
     out.Records.reserve(count);
-    for (size_t i = 0; i < count; ++i) out.Records.push_back(DecodeRecord(bytes.data() + kHeaderSize + i * kRecordSize));
+    for (size_t i = 0; i < count; ++i)
+        out.Records.push_back(DecodeStatRecord(bytes.data() + kStatHeaderSize + i * kStatRecordSize));
     return true;
 }
 
@@ -69,8 +27,8 @@ StatReadResult CheckStatFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(status)) return StatReadResult::Unreadable;
     std::ifstream in(path, std::ios::binary);
     if (!in) return StatReadResult::Unreadable;
-    char head[kHeaderSize];
-    if (!in.read(head, kHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
+    char head[kStatHeaderSize];
+    if (!in.read(head, kStatHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
     return StatReadResult::Ok;
 }
 
@@ -80,20 +38,20 @@ StatReadResult ForEachStatRecord(const std::filesystem::path& path, const std::f
     if (const StatReadResult checked = CheckStatFile(path); checked != StatReadResult::Ok) return checked;
     std::ifstream in(path, std::ios::binary);
     if (!in) return StatReadResult::Unreadable;
-    uint8_t head[kHeaderSize];
-    if (!in.read(reinterpret_cast<char*>(head), kHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
-    header.NrPliku = Le32(head);
+    uint8_t head[kStatHeaderSize];
+    if (!in.read(reinterpret_cast<char*>(head), kStatHeaderSize)) return in.bad() ? StatReadResult::Unreadable : StatReadResult::TooShort;
+    header.NrPliku = DecodeStatFileNumber(head);
     // Whole records are decoded block by block; what is left of a block waits for the next one.
     constexpr size_t kBlockRecords = 1024;
-    std::vector<uint8_t> block(kBlockRecords * kRecordSize);
+    std::vector<uint8_t> block(kBlockRecords * kStatRecordSize);
     size_t held = 0;
     while (in) {
         in.read(reinterpret_cast<char*>(block.data() + held), static_cast<std::streamsize>(block.size() - held));
         held += static_cast<size_t>(in.gcount());
-        const size_t whole = held / kRecordSize;
-        for (size_t i = 0; i < whole; ++i) visit(DecodeRecord(block.data() + i * kRecordSize));
-        const size_t rest = held - whole * kRecordSize;
-        std::copy(block.begin() + static_cast<std::ptrdiff_t>(whole * kRecordSize),
+        const size_t whole = held / kStatRecordSize;
+        for (size_t i = 0; i < whole; ++i) visit(DecodeStatRecord(block.data() + i * kStatRecordSize));
+        const size_t rest = held - whole * kStatRecordSize;
+        std::copy(block.begin() + static_cast<std::ptrdiff_t>(whole * kStatRecordSize),
                   block.begin() + static_cast<std::ptrdiff_t>(held), block.begin());
         held = rest;
     }

@@ -9,23 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
+#include "play/StatFileFormat.h"
 
 namespace report {
 
-// One game as the statistics file stores it.
-struct StatRecord {
-    int32_t IdGry = 0;
-    plat::SystemTime Poczatek;  // UTC
-    int16_t Poziom = 0;
-    uint16_t Gloski = 0;
-    uint16_t Pozycja = 0;
-    int32_t Czas = 0;  // seconds
-    uint16_t Ukonczona = 0;
-    int32_t Pomoc = 0;
-    int32_t Dobre = 0;
-    int32_t Zle = 0;
-};
+// One game as the statistics file stores it (laid out in play/StatFileFormat.h).
+using StatRecord = ::StatRecord;
 
 struct StatFileContents {
     int32_t NrPliku = 0;

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <sstream>
 
+#include "platform/KeyValueText.h"
 #include "platform/WholeFile.h"
 
 namespace sibilant {
@@ -45,23 +47,16 @@ std::string WzorceText(const Wzorce& wzorce) {
 }
 
 Wzorce WzorceFromText(const std::string& text) {
-    std::array<std::optional<double>, 3> centre, peak;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        for (Place p : kPlaces) {
-            const std::string stem = std::string(Key(p)) + ".";
-            if (key == stem + "srodek") centre[static_cast<size_t>(p)] = Number(value);
-            if (key == stem + "szczyt") peak[static_cast<size_t>(p)] = Number(value);
-        }
-    }
+    const std::map<std::string, std::string> values = plat::ParseKeyValueLines(text);
+    const auto measure = [&values](Place place, const char* name) -> std::optional<double> {
+        const auto it = values.find(std::string(Key(place)) + "." + name);
+        return it == values.end() ? std::nullopt : Number(it->second);
+    };
     Wzorce wzorce;
-    for (size_t i = 0; i < wzorce.size(); ++i)
-        if (centre[i] && peak[i]) wzorce[i] = SibilantMeasures{*centre[i], *peak[i]};
+    for (Place p : kPlaces) {
+        const auto centre = measure(p, "srodek"), peak = measure(p, "szczyt");
+        if (centre && peak) wzorce[static_cast<size_t>(p)] = SibilantMeasures{*centre, *peak};
+    }
     return wzorce;
 }
 

@@ -150,6 +150,17 @@ TEST(WaveFile, EncodesBothHeaderFormsByteForByte) {
     EXPECT_EQ(plat::MonoWave16(samples, 22050).Samples, (std::vector<uint8_t>{1, 0, 0xFE, 0xFF}));
 }
 
+// The samples back from a wave: a mono one whole, of a stereo one the left channel; a wave of
+// another sample size gives none rather than misread bytes.
+TEST(WaveFile, FirstChannelOf16BitSamples) {
+    const int16_t mono[] = {1, -2, 32767, -32768};
+    EXPECT_EQ(plat::FirstChannel16(plat::MonoWave16(mono, 22050)), std::vector<int16_t>(std::begin(mono), std::end(mono)));
+    const plat::WaveData stereo{2, 44100, 16, {1, 0, 9, 9, 0xFE, 0xFF, 9, 9}, false};
+    EXPECT_EQ(plat::FirstChannel16(stereo), (std::vector<int16_t>{1, -2}));
+    const plat::WaveData eightBit{1, 8000, 8, {1, 2, 3}, false};
+    EXPECT_TRUE(plat::FirstChannel16(eightBit).empty());
+}
+
 TEST(WaveFile, DataChunkLongerThanTheFileKeepsTheWholeFramesThatAreThere) {
     auto bytes = Wave(2, 16, 44100, 4000);
     bytes.resize(bytes.size() - 1001);  // cut mid-frame

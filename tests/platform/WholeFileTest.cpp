@@ -7,30 +7,19 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/RecordingDevice.h"
 #include "platform/WaveFile.h"
+#include "support/FileBytes.h"
 #include "support/Paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// Files of the folder other than the given one (temporaries left behind, copies).
-std::vector<std::string> Others(const fs::path& folder, const std::string& own) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename() != own) names.push_back(entry.path().filename().string());
-    return names;
-}
+using testsupport::OtherFiles;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 TEST(WholeFile, ReadsOnlyRegularFilesWithinTheirLimit) {
     testsupport::TempDir dir;
@@ -57,7 +46,7 @@ TEST(WholeFile, AFailedWriteKeepsTheOlderFile) {
     const fs::path path = dir / "a.wav";
     const int16_t older[] = {1, 2, 3};
     ASSERT_TRUE(plat::SaveWaveFile(path.string(), plat::RecordingWave(older)));
-    const std::vector<uint8_t> before = Bytes(path);
+    const std::vector<uint8_t> before = ReadBytes(path);
     ASSERT_EQ(before.size(), 46u + 6u);
 
     plat::InjectedWriteFaults().FailAfterBytes = 50;
@@ -67,8 +56,8 @@ TEST(WholeFile, AFailedWriteKeepsTheOlderFile) {
     const auto twoPieces = [](const plat::ByteSink& sink) { return sink(std::string(40, 'a')) && sink(std::string(40, 'b')); };
     EXPECT_FALSE(plat::WriteFileWhole(path, plat::ExistingTarget::Keep, twoPieces, &error));
     plat::InjectedWriteFaults() = {};
-    EXPECT_EQ(Bytes(path), before);
-    EXPECT_EQ(Others(dir.Path(), "a.wav"), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(OtherFiles(dir.Path(), "a.wav"), std::vector<std::string>{});
 
     // A producer that gives up leaves no reason and no file.
     EXPECT_FALSE(plat::WriteFileWhole(dir / "b", plat::ExistingTarget::Replace, [](const plat::ByteSink&) { return false; }, &error));
@@ -82,8 +71,8 @@ TEST(WholeFile, ReplacesALinkInsteadOfWritingThroughItAndRefusesAFolder) {
     fs::create_symlink(outside / "target", dir / "link");
     ASSERT_TRUE(plat::ReplaceFileWhole(dir / "link", "new"));
     EXPECT_FALSE(fs::is_symlink(dir / "link"));
-    EXPECT_EQ(Bytes(dir / "link").size(), 3u);
-    EXPECT_EQ(Bytes(outside / "target"), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(ReadBytes(dir / "link").size(), 3u);
+    EXPECT_EQ(ReadBytes(outside / "target"), std::vector<uint8_t>({'o', 'l', 'd'}));
     fs::create_directory(dir / "folder");
     int error = 0;
     EXPECT_FALSE(plat::ReplaceFileWhole(dir / "folder", "x", &error));

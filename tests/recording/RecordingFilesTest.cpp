@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "platform/Application.h"
@@ -16,6 +15,7 @@
 #include "platform/WaveFile.h"
 #include "platform/WholeFile.h"
 #include "recording/CNagrywanie.h"
+#include "support/FileBytes.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
 
@@ -23,20 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// Files of the folder other than the slot's own (temporaries left behind, copies).
-std::vector<std::string> Others(const fs::path& folder, const std::string& own) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename() != own) names.push_back(entry.path().filename().string());
-    return names;
-}
+using testsupport::OtherFiles;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // A wave of another format: stereo 44.1 kHz 16-bit, a second of a tone.
 std::string ForeignWave() {
@@ -103,13 +92,13 @@ class SaveFaults : public RecordingFiles, public ::testing::WithParamInterface<S
 TEST_P(SaveFaults, KeepThePreviousTakeWholeAndPlayable) {
     ASSERT_TRUE(recorder_.Open(path_.string()));
     ASSERT_TRUE(RecordFor(1000));
-    const std::vector<uint8_t> take = Bytes(path_);
+    const std::vector<uint8_t> take = ReadBytes(path_);
     ASSERT_EQ(take.size(), 46u + 22050u * 2);
 
     GetParam().inject(plat::InjectedWriteFaults());
     ASSERT_TRUE(recorder_.Record(60000));
     // Starting a new recording leaves the old one in its file.
-    EXPECT_EQ(Bytes(path_), take);
+    EXPECT_EQ(ReadBytes(path_), take);
     Pass(2000);
     recorder_.Stop();
     EXPECT_TRUE(recorder_.SaveFailed());
@@ -117,16 +106,16 @@ TEST_P(SaveFaults, KeepThePreviousTakeWholeAndPlayable) {
     recorder_.Close();
     plat::InjectedWriteFaults() = {};
 
-    EXPECT_EQ(Bytes(path_), take);
+    EXPECT_EQ(ReadBytes(path_), take);
     EXPECT_EQ(PlayThrough(), 0);
     recorder_.Close();
     // What a stopped writer left is its own hidden file, which the next start clears away.
     plat::RemoveLeftoverTemporaries(dir_.Path());
-    EXPECT_EQ(Others(dir_.Path(), "Nagranie0.wav"), std::vector<std::string>{});
+    EXPECT_EQ(OtherFiles(dir_.Path(), "Nagranie0.wav"), std::vector<std::string>{});
     // The slot records as before.
     ASSERT_TRUE(recorder_.Open(path_.string()));
     EXPECT_TRUE(RecordFor(500));
-    EXPECT_EQ(Bytes(path_).size(), 46u + 11025u * 2);
+    EXPECT_EQ(ReadBytes(path_).size(), 46u + 11025u * 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,14 +156,14 @@ TEST_P(SlotStates, PlayOrSayWhyAndAlwaysRecordOverWhatCanBeReplaced) {
         EXPECT_TRUE(RecordFor(1000));
         recorder_.Close();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path_)));
-        EXPECT_EQ(Bytes(path_).size(), 46u + 22050u * 2);
+        EXPECT_EQ(ReadBytes(path_).size(), 46u + 22050u * 2);
         EXPECT_EQ(PlayThrough(), 0);
     } else {
         EXPECT_EQ(recorder_.ErrorCode(), plat::kRecorderIsFolder);
         EXPECT_NE(recorder_.ErrorText().find(path_.string()), std::string::npos);
     }
     // Nothing outside the folder was written to.
-    EXPECT_EQ(Bytes(elsewhere).size(), 50u);
+    EXPECT_EQ(ReadBytes(elsewhere).size(), 50u);
 }
 
 const auto kMissing = [](const fs::path&, const fs::path&) {};

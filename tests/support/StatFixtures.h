@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report/StatFile.h"
+#include "support/FileBytes.h"
 
 namespace reporttest {
 
@@ -30,9 +31,9 @@ std::vector<Game> KnownGames();
 
 // Header (file number 3) and the records; extraTail bytes of a record cut short at the end.
 std::vector<uint8_t> StatBytes(const std::vector<Game>& games, size_t extraTail = 0);
-void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path);
-std::string ReadText(const std::filesystem::path& path);
+using testsupport::ReadBytes;
+using testsupport::ReadText;
+using testsupport::WriteBytes;
 
 // The page's text without tags, runs of white space made one space.
 std::string PageText(const std::string& html);

@@ -1,5 +1,5 @@
-// RIFF WAVE files of 16-bit PCM: reading what the speech synthesiser writes and writing the
-// pack's sounds (mono, 22050 Hz, no extra chunks).
+// RIFF WAVE files of 16-bit PCM through the program's own wave reader and writer: reading what
+// the speech synthesiser writes and writing the pack's sounds (mono, 22050 Hz, no extra chunks).
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,8 @@ struct PcmSound {
     std::vector<int16_t> Samples;  // mono
 };
 
-// Reads a 16-bit PCM WAVE file's first channel; nullopt when it is not one.
+// The first channel of a 16-bit PCM WAVE file; nullopt when it is not one the program reads.
 std::optional<PcmSound> ParseWav(const std::vector<uint8_t>& file);
-// The program's own wave encoder, so the pack's sounds are written like every other wave.
 std::vector<uint8_t> EncodeWav(const PcmSound& sound);
 
 }  // namespace assets
