@@ -1,5 +1,6 @@
 // The program as a Linux desktop installs it: the tree cmake --install makes, the validators of
-// the desktop entry and the AppStream file, and the .deb that cpack makes of the same tree.
+// the desktop entry and the AppStream file, and the .deb that cpack makes of the same tree (packed
+// once per test run by ctest's setup test).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,14 +102,8 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
 TEST(DebianPackage, HoldsTheProgramTheDataTheLauncherTheIconsAndTheMetainfo) {
     REQUIRE_BUILT_GAME();
     if (access("/usr/bin/dpkg-deb", X_OK) != 0) GTEST_SKIP() << "dpkg-deb is not installed";
-    testsupport::TempDir out;
-    const fs::path config = testsupport::GameDir() / "CPackConfig.cmake";
-    const auto pack = RunCommand("cpack -G DEB --config " + Quoted(config) + " -B " + Quoted(out.Path()));
-    ASSERT_EQ(pack.ExitCode, 0) << pack.Output;
-    fs::path deb;
-    for (const auto& e : fs::directory_iterator(out.Path()))
-        if (e.path().extension() == ".deb") deb = e.path();
-    ASSERT_FALSE(deb.empty()) << pack.Output;
+    const fs::path deb = testsupport::PackedDeb();
+    ASSERT_FALSE(deb.empty()) << "no .deb: ctest's setup test packs it before this test runs";
 
     const auto list = RunCommand("dpkg-deb -c " + Quoted(deb));
     ASSERT_EQ(list.ExitCode, 0) << list.Output;

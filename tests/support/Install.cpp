@@ -39,6 +39,13 @@ CommandResult InstallGame(const fs::path& prefix) {
     return RunCommand("cmake --install " + Quoted(GameDir()) + " --prefix " + Quoted(prefix));
 }
 
+fs::path PackedDeb() {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(BuildDir() / "deb", ec))
+        if (e.path().extension() == ".deb") return e.path();
+    return {};
+}
+
 void SetTreeWritable(const fs::path& root, bool writable) {
     std::error_code ec;
     const auto apply = [&](const fs::path& p) {

@@ -20,6 +20,9 @@ std::string Quoted(const std::filesystem::path& path);
 bool GameReadyToInstall();
 // cmake --install of the built game into the prefix.
 CommandResult InstallGame(const std::filesystem::path& prefix);
+// The .deb that ctest's setup test packed of the built game for this run, or an empty path when
+// there is none (the test program run alone, outside ctest).
+std::filesystem::path PackedDeb();
 
 // Takes the write bits off (read-only) or gives them back to the owner, over the whole tree.
 void SetTreeWritable(const std::filesystem::path& root, bool writable);

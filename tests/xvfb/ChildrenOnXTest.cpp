@@ -69,8 +69,7 @@ TEST(ChildrenOnX, AlaPlaysThenOlaStartsAndAlasSpreadsheetListsOnlyHerGame) {
         StartFromMenu(display, 200);
         ASSERT_TRUE(WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) { return Shows(s, back, kFirstSlot); }))
             << "the memory board never showed";
-        display.Run("xdotool key Escape");
-        std::this_thread::sleep_for(1500ms);
+        EXPECT_TRUE(EscapeToSummary(display, shot)) << "Esc never showed the summary";
         const std::optional<int> exitCode = LeaveFromSummary(display, program);
         ASSERT_TRUE(exitCode.has_value()) << "Ala's session did not end";
         EXPECT_EQ(*exitCode, 0);
@@ -82,7 +81,7 @@ TEST(ChildrenOnX, AlaPlaysThenOlaStartsAndAlasSpreadsheetListsOnlyHerGame) {
         ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
         SaveScreenshot(shot, "xvfb-children-ola-menu.png");
         display.Run("xdotool mousemove 512 384 key Escape");
-        std::this_thread::sleep_for(1500ms);
+        EXPECT_TRUE(WaitForClosingScreen(display, shot)) << "Esc never showed the closing screen";
         display.Run("xdotool " + ClickAt({kClosingExit.X + 30, kClosingExit.Y + 25}));
         const std::optional<int> exitCode = program.WaitForExit(30s);
         ASSERT_TRUE(exitCode.has_value()) << "Ola's session did not end";

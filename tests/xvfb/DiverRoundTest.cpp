@@ -53,31 +53,31 @@ TEST(DiverRoundOnX, MovingRaftsAndTheDiverOnARaftArePhotographed) {
         return Differs(s, background, plat::Rect{0, 0, kWidth, kHeight}) < 0.5;
     });
     ASSERT_TRUE(gameSeen) << "the diver's background never showed";
-    std::this_thread::sleep_for(3000ms);  // uncovered, and the diver has walked in
-
+    // Uncovered: pipe 1 shows rafts, and they move.
     plat::Bitmap first, second;
-    ASSERT_TRUE(display.Screenshot(first));
-    std::this_thread::sleep_for(400ms);
-    ASSERT_TRUE(display.Screenshot(second));
+    EXPECT_TRUE(WaitFor(display, first, 10s, [&](const plat::Bitmap& s) { return Differs(s, background, kPipe1) > 0.3; }))
+        << "pipe 1 never showed rafts";
+    EXPECT_TRUE(WaitFor(display, second, 5s, [&](const plat::Bitmap& s) { return Differs(first, s, kPipe1) > 0.1; }))
+        << "the rafts never moved";
     SaveScreenshot(second, "xvfb-diver-rafts.png");
-    EXPECT_GT(Differs(first, background, kPipe1), 0.3) << "pipe 1 shows rafts";
-    EXPECT_GT(Differs(first, second, kPipe1), 0.1) << "the rafts moved in 400 ms";
 
-    // Right until the platform is bare: the diver stands on a raft of pipe 1.
+    // Right until the platform is bare: the diver stands on a raft of pipe 1. First he walks in.
     const plat::Rect platform{kDiverHotSpot.X - 10, kDiverHotSpot.Y - 30, kDiverHotSpot.X + 10, kDiverHotSpot.Y + 10};
+    ASSERT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) { return Differs(s, background, platform) >= 0.05; }))
+        << "the diver never walked in onto the platform";
     bool onRaft = false;
     for (int attempt = 0; attempt < 40 && !onRaft; ++attempt) {
+        // A step or a jump takes its time: the next press comes once it has shown, or after 700 ms.
         display.Run("xdotool key Right");
-        std::this_thread::sleep_for(700ms);
-        onRaft = display.Screenshot(shot) && Differs(shot, background, platform) < 0.05 &&
-                 Differs(shot, background, kPipe1) > 0.3;
+        onRaft = WaitFor(display, shot, 700ms, [&](const plat::Bitmap& s) {
+            return Differs(s, background, platform) < 0.05 && Differs(s, background, kPipe1) > 0.3;
+        });
     }
     SaveScreenshot(shot, "xvfb-diver-on-raft.png");
     EXPECT_TRUE(onRaft) << "the diver never left the platform for a raft";
 
     // Esc: the summary; end, back on the menu; Esc and the closing screen end the program.
-    display.Run("xdotool key Escape");
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(EscapeToSummary(display, shot)) << "Esc never showed the summary";
     const std::optional<int> exitCode = LeaveFromSummary(display, program.Process());
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
     EXPECT_EQ(*exitCode, 0);

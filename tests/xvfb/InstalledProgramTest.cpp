@@ -102,21 +102,18 @@ TEST(InstalledProgram, RunsFromAReadOnlyPrefixAndKeepsStatisticsInTheXdgDataFold
     EXPECT_FALSE(fs::exists(temp / "work/prgst3.stt"));
 }
 
-// The .deb that cpack makes: Debian's checker finds no error in it, and the program unpacked from
-// it runs to its menu.
+// The .deb that cpack makes (once per test run, by ctest's setup test): Debian's checker finds no
+// error in it, and the program unpacked from it runs to its menu.
 TEST(DebPackage, PassesLintianAndItsProgramRuns) {
     if (!testsupport::GameReadyToInstall()) GTEST_SKIP() << "the game is not built in " << testsupport::GameDir();
-    if (testsupport::RunCommand("command -v cpack && command -v dpkg-deb").ExitCode != 0)
-        GTEST_SKIP() << "cpack or dpkg-deb is missing";
+    if (testsupport::RunCommand("command -v dpkg-deb").ExitCode != 0) GTEST_SKIP() << "dpkg-deb is missing";
     VirtualDisplay display(1024, 768);
     if (!display.Ready()) GTEST_SKIP() << "no virtual X display: " << display.Error();
 
     testsupport::TempDir temp;
-    const testsupport::CommandResult pack = testsupport::RunCommand(
-        "cd " + testsupport::Quoted(testsupport::GameDir()) + " && cpack -G DEB -B " + testsupport::Quoted(temp / "deb"));
-    ASSERT_EQ(pack.ExitCode, 0) << pack.Output;
-    const fs::path deb = temp / "deb/mowiaki_1.0_amd64.deb";
-    ASSERT_TRUE(fs::is_regular_file(deb)) << pack.Output;
+    const fs::path deb = testsupport::PackedDeb();
+    ASSERT_FALSE(deb.empty()) << "no .deb: ctest's setup test packs it before this test runs";
+    EXPECT_EQ(deb.filename(), "mowiaki_1.0_amd64.deb");
 
     if (testsupport::RunCommand("command -v lintian").ExitCode == 0) {
         const testsupport::CommandResult lint = testsupport::RunCommand("lintian --fail-on error " + testsupport::Quoted(deb));

@@ -3,10 +3,7 @@
 // look at. Esc and the closing screen's exit button end the program.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <thread>
-
-#include "XDisplay.h"
+#include "RoundSupport.h"
 #include "gfx/Jpeg.h"
 #include "support/HeadlessApp.h"
 #include "support/Paths.h"
@@ -22,13 +19,8 @@ struct SetCase {
     const char* tabPicture;  // tab 1 of the strip
     int stripX, stripY;
     int closingExitX, closingExitY;  // the closing screen's exit button
+    const char* closingPicture;
 };
-
-bool Near(plat::Colour a, plat::Colour b) {
-    for (int shift : {0, 8, 16})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 12) return false;
-    return true;
-}
 
 class MainMenuOnX : public ::testing::TestWithParam<SetCase> {};
 
@@ -61,26 +53,22 @@ TEST_P(MainMenuOnX, ComesUpOnTab1AndIsPhotographed) {
                           {"ASAN_OPTIONS", "detect_leaks=0"}},
                          temp.Path());
 
+    plat::Bitmap splash;
+    ASSERT_TRUE(LoadGamePicture("Data/Intf/mT_Splh.xji", splash));
     plat::Bitmap shot;
-    bool menuSeen = false;
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (!menuSeen && std::chrono::steady_clock::now() < end && program.Running()) {
-        menuSeen = display.Screenshot(shot) && showsMenu(shot);
-        if (!menuSeen) std::this_thread::sleep_for(100ms);
-    }
+    const bool menuSeen = WaitFor(display, shot, 60s, showsMenu);
     // Once the splash has gone (2000 ms after the menu came up), the menu alone.
-    std::this_thread::sleep_for(2500ms);
-    if (display.Screenshot(shot)) {
-        const fs::path folder = testsupport::BuildDir() / "screenshots";
-        fs::create_directories(folder);
-        testsupport::WritePng(shot, folder / ("xvfb-menu-" + size + ".png"));
-    }
+    const bool menuAlone = menuSeen && WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
+        return showsMenu(s) && !ShowsSplash(s, splash, {c.width, c.height});
+    });
+    if (shot.Width() > 0) SaveScreenshot(shot, "xvfb-menu-" + size + ".png");
     ASSERT_TRUE(menuSeen) << "the main menu never showed its tab strip";
+    EXPECT_TRUE(menuAlone) << "the splash never left the menu";
     EXPECT_TRUE(showsMenu(shot));
 
     display.Run("xdotool mousemove " + std::to_string(c.width / 2) + " " + std::to_string(c.height / 2) +
                 " key Escape");
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(WaitForClosingScreen(display, shot, c.closingPicture)) << "Esc never showed the closing screen";
     display.Run("xdotool mousemove " + std::to_string(c.closingExitX + 30) + " " +
                 std::to_string(c.closingExitY + 25) + " click 1");
     const std::optional<int> exitCode = program.WaitForExit(30s);
@@ -89,8 +77,10 @@ TEST_P(MainMenuOnX, ComesUpOnTab1AndIsPhotographed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphicsSets, MainMenuOnX,
-                         ::testing::Values(SetCase{800, 600, "Data/Intf/Spec/R2_Tm1.xji", 551, 74, 372, 514},
-                                           SetCase{1024, 768, "Data/Intf/Spec/R3_Tm1.xji", 705, 95, 477, 659}),
+                         ::testing::Values(SetCase{800, 600, "Data/Intf/Spec/R2_Tm1.xji", 551, 74, 372, 514,
+                                                                   "Data/Intf/R2_comm.xji"},
+                                           SetCase{1024, 768, "Data/Intf/Spec/R3_Tm1.xji", 705, 95, 477, 659,
+                                                                   "Data/Intf/R3_comm.xji"}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

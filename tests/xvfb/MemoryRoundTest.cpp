@@ -59,7 +59,13 @@ TEST(MemoryRoundOnX, TwoCardsTurnedAndTheSummaryArePhotographed) {
     EXPECT_TRUE(twoUp) << "the two cards were never seen face up";
 
     // Esc: the summary, on the picture of its rating.
-    std::this_thread::sleep_for(2500ms);  // a pair's picture and word, or a wrong pair's pause
+    // After a pair's picture and word, or a wrong pair's pause, the two cards are gone or face down.
+    const auto settled = [&](const plat::Bitmap& s, plat::Point slot) {
+        return Shows(s, back, slot) || Shows(s, board, slot, slot, {back.Width(), back.Height()});
+    };
+    EXPECT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
+        return settled(s, kSlots[0]) && settled(s, kSlots[1]);
+    })) << "the two cards never went back down or away";
     display.Run("xdotool key Escape");
     const bool summarySeen = WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
         for (const plat::Bitmap& picture : ratings)

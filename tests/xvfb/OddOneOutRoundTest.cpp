@@ -76,7 +76,6 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     const bool taskSeen = WaitFor(display, shot, 30s, cardsShown);
     SaveScreenshot(shot, "xvfb-oddoneout-task.png");
     ASSERT_TRUE(taskSeen) << "the odd-one-out task never showed";
-    std::this_thread::sleep_for(500ms);
 
     // A right click on the second card: the frame around it covers the background above the row.
     const plat::Point centre = Middle(1);
@@ -112,15 +111,17 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     EXPECT_TRUE(solved) << "no card of the task was ever marked solved";
 
     // Twenty games in all: each ended with Esc, the next through play again.
+    // A press made while the program says a word is dropped, as a child's would be: then again.
+    const auto nextGameShown = [&](const plat::Bitmap& s) { return !summaryShown(s) && cardsShown(s); };
     for (int round = 1; round <= 20; ++round) {
-        std::this_thread::sleep_for(300ms);
-        display.Run("xdotool mousemove 900 100 key Escape");
-        ASSERT_TRUE(WaitFor(display, shot, 10s, summaryShown)) << "no summary after game " << round;
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(EscapeToSummary(display, shot)) << "no summary after game " << round;
         if (round == 20) break;
-        display.Run("xdotool " + ClickAt({kSummary.X + 235 + 35, kSummary.Y + 340 + 30}));
-        ASSERT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) { return !summaryShown(s) && cardsShown(s); }))
-            << "game " << round + 1 << " never showed";
+        bool next = false;
+        for (int attempt = 0; attempt < 3 && !next; ++attempt) {
+            display.Run("xdotool " + ClickAt({kSummary.X + 235 + 35, kSummary.Y + 340 + 30}));
+            next = WaitFor(display, shot, 5s, nextGameShown);
+        }
+        ASSERT_TRUE(next) << "game " << round + 1 << " never showed";
     }
 
     const std::optional<int> exitCode = LeaveFromSummary(display, child);

@@ -10,10 +10,7 @@
 #include <iterator>
 #include <thread>
 
-#include "XDisplay.h"
-#include "gfx/Jpeg.h"
-#include "support/HeadlessApp.h"
-#include "support/Paths.h"
+#include "RoundSupport.h"
 
 namespace xvfbtest {
 namespace {
@@ -23,15 +20,9 @@ using namespace std::chrono_literals;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
-constexpr plat::Point kStrip{705, 95};
 constexpr plat::Point kTickRow0{600, 220};  // date text's right edge + 5, the first row
 constexpr plat::Point kRecord{497, 548};
 constexpr plat::Point kStop{457, 548};
-constexpr plat::Point kClosingExit{477, 659};
-
-std::string ClickAt(plat::Point p) {
-    return "mousemove " + std::to_string(p.X) + " " + std::to_string(p.Y) + " click 1";
-}
 
 // Ten seconds of a 440 Hz tone as mono 16-bit samples at 22050 Hz.
 std::vector<int16_t> Tone() {
@@ -73,30 +64,23 @@ TEST(RecordingOnX, TheRealRecorderSavesTheSoundOfTheInputDevice) {
                           {"ASAN_OPTIONS", "detect_leaks=0"}},
                          temp.Path());
 
-    plat::Bitmap tab1, tab5, shot;
-    ASSERT_TRUE(DecodeJpegFile((game / "Data/Intf/Spec/R3_Tm1.xji").string(), tab1));
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    bool menu = false;
-    while (!menu && std::chrono::steady_clock::now() < end) {
-        menu = display.Screenshot(shot) && shot.Pixel(kStrip.X + 20, kStrip.Y + 20) == tab1.Pixel(20, 20);
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(menu) << "the main menu never showed";
-    std::this_thread::sleep_for(2500ms);
+    plat::Bitmap shot;
+    ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
-    display.Run("xdotool " + ClickAt({kStrip.X + 40, kStrip.Y + 500}));
-    std::this_thread::sleep_for(500ms);
+    ClickTab(display, 500);
     display.Run("xdotool " + ClickAt({kTickRow0.X + 13, kTickRow0.Y + 13}) + " sleep 0.3 type Ala");
-    std::this_thread::sleep_for(500ms);
+    // The recording's own length, not a wait for the program: the sound saved must pass half a second.
     display.Run("xdotool " + ClickAt({kRecord.X + 35, kRecord.Y + 30}));
-    std::this_thread::sleep_for(1000ms);
-    if (display.Screenshot(shot)) {
-        fs::create_directories(testsupport::BuildDir() / "screenshots");
-        testsupport::WritePng(shot, testsupport::BuildDir() / "screenshots/xvfb-recording.png");
-    }
-    std::this_thread::sleep_for(1000ms);
+    std::this_thread::sleep_for(2s);
+    if (display.Screenshot(shot)) SaveScreenshot(shot, "xvfb-recording.png");
     display.Run("xdotool " + ClickAt({kStop.X + 35, kStop.Y + 30}));
-    std::this_thread::sleep_for(1000ms);
+    // The recording is saved and catalogued once it has stopped.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto catalogued = [&] {
+        const std::vector<uint8_t> catalogue = ReadAll(program / "Nagrane/record.xtr");
+        return std::string(catalogue.begin(), catalogue.end()).find("Nazwa=Ala") != std::string::npos;
+    };
+    while (!catalogued() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
 
     const std::vector<uint8_t> wave = ReadAll(program / "Nagrane/Nagranie0.wav");
     ASSERT_GT(wave.size(), 46u + 22050u) << "no sound was saved";
@@ -112,7 +96,7 @@ TEST(RecordingOnX, TheRealRecorderSavesTheSoundOfTheInputDevice) {
     EXPECT_NE(std::string(catalogue.begin(), catalogue.end()).find("Plik=Nagranie0\r\nNazwa=Ala\r\n"), std::string::npos);
 
     display.Run("xdotool mousemove 512 384 key Escape");
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(WaitForClosingScreen(display, shot)) << "Esc never showed the closing screen";
     display.Run("xdotool " + ClickAt({kClosingExit.X + 30, kClosingExit.Y + 25}));
     const std::optional<int> exitCode = mowiaki.WaitForExit(30s);
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";

@@ -52,13 +52,29 @@ constexpr plat::Point kClosingExit{477, 659};
 
 // True when the game and its data pack are built, with this file of Data/Intf/Spec too.
 bool GameBuiltWith(const std::string& specFile);
+// A picture of the built game's data pack, by its path there; false when it cannot be read.
+bool LoadGamePicture(const std::string& relativePath, plat::Bitmap& out);
 
-// Waits until the menu's first tab shows, then until the splash has gone (2000 ms after that).
+// True while the splash shows, centred on a screen of the given size (judged away from its edges).
+bool ShowsSplash(const plat::Bitmap& screen, const plat::Bitmap& splash, plat::Size screenSize);
+
+// Waits until the menu's first tab shows and the splash has gone from over it (2000 ms later).
 bool WaitForMenu(const VirtualDisplay& display, plat::Bitmap& shot);
-// Clicks the tab strip at y of the strip, then the start button.
+// Waits for the menu on any of its tabs.
+bool WaitForMenuOnAnyTab(const VirtualDisplay& display, plat::Bitmap& shot);
+// Waits for a game's summary, on the picture of any of its three ratings.
+bool WaitForSummary(const VirtualDisplay& display, plat::Bitmap& shot);
+// Esc in a game until its summary shows: an Esc made while the game says a word may be dropped.
+bool EscapeToSummary(const VirtualDisplay& display, plat::Bitmap& shot);
+// Waits for the closing screen, its whole picture (the set's own: R3_comm or R2_comm) above the button.
+bool WaitForClosingScreen(const VirtualDisplay& display, plat::Bitmap& shot,
+                          const std::string& picture = "Data/Intf/R3_comm.xji");
+// Clicks the tab strip at y of the strip and waits for the strip to change.
+void ClickTab(const VirtualDisplay& display, int stripY);
+// Clicks the tab strip at y of the strip, waits for the strip to change, then clicks start.
 void StartFromMenu(const VirtualDisplay& display, int stripY);
-// From the summary: its end button, then Esc on the menu and the closing screen's exit button;
-// the program's exit code, or nullopt when it did not end.
+// Once the summary shows: its end button, then Esc on the menu and the closing screen's exit
+// button; the program's exit code, or nullopt when it did not end.
 std::optional<int> LeaveFromSummary(const VirtualDisplay& display, ChildProcess& program);
 
 // The built game run on the display in a window of the display's size, silent, with a runtime

@@ -41,8 +41,17 @@ TEST(ScaledScreen, BigSetFillsTheScreenAndClicksAreMappedBack) {
     if (!menu) SaveScreenshot(shot, "xvfb-scaled-no-menu.png");
     ASSERT_TRUE(menu) << "the scaled menu never showed";
     // The splash leaves 2000 ms after the menu shows.
-    std::this_thread::sleep_for(2500ms);
-    ASSERT_TRUE(display.Screenshot(shot));
+    plat::Bitmap splash;
+    ASSERT_TRUE(LoadGamePicture("Data/Intf/mT_Splh.xji", splash));
+    const plat::Point splashAt{(1024 - splash.Width()) / 2, (768 - splash.Height()) / 2};
+    EXPECT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
+        for (const auto& [fx, fy] : {std::pair{1, 1}, {1, 3}, {3, 1}, {3, 3}, {2, 2}}) {
+            const plat::Point p{splash.Width() * fx / 4, splash.Height() * fy / 4};
+            const plat::Point on = OnScreen({splashAt.X + p.X, splashAt.Y + p.Y});
+            if (!Near(s.Pixel(on.X, on.Y), splash.Pixel(p.X, p.Y))) return true;
+        }
+        return false;
+    })) << "the splash never left";
     SaveScreenshot(shot, "xvfb-scaled-1920x1080.png");
     for (int y : {10, 540, 1070}) {
         EXPECT_EQ(shot.Pixel(kBar / 2, y), plat::kBlack) << "left bar at " << y;
@@ -52,7 +61,17 @@ TEST(ScaledScreen, BigSetFillsTheScreenAndClicksAreMappedBack) {
     }
 
     display.Run("xdotool " + MoveTo(OnScreen({512, 384})) + " key Escape");
-    std::this_thread::sleep_for(1500ms);
+    // The closing screen, judged on its sky above the clouds and between them and its title.
+    plat::Bitmap closing;
+    ASSERT_TRUE(LoadGamePicture("Data/Intf/R3_comm.xji", closing));
+    EXPECT_TRUE(WaitFor(display, shot, 10s, [&](const plat::Bitmap& s) {
+        for (int y : {20, 170})
+            for (int x = 100; x < 1024; x += 200) {
+                const plat::Point on = OnScreen({x, y});
+                if (!Near(s.Pixel(on.X, on.Y), closing.Pixel(x, y))) return false;
+            }
+        return true;
+    })) << "Esc never showed the scaled closing screen";
     ASSERT_TRUE(program.Running()) << "Esc shows the closing screen; only its button ends the program";
     display.Run("xdotool " + ClickAt(OnScreen({kClosingExit.X + 30, kClosingExit.Y + 25})));
     const std::optional<int> exitCode = program.WaitForExit(30s);

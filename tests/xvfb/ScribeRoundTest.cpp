@@ -117,7 +117,10 @@ TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
         const plat::Point from = Middle({loose[static_cast<size_t>(target[slot])], kLooseTop});
         const plat::Point to = Middle({slots[slot], kSlotTop});
         display.Run("xdotool " + At(from) + " mousedown 1 sleep 0.1 " + At({from.X + 8, from.Y - 8}) + " sleep 0.1 " +
-                    At(to) + " sleep 0.1 mouseup 1 sleep 0.4");
+                    At(to) + " sleep 0.1 mouseup 1");
+        EXPECT_TRUE(WaitFor(display, shot, 5s, [&](const plat::Bitmap& s) {
+            return Near(s.Pixel(slots[slot] - 2, kSlotTop + 30), kRightFrame);
+        })) << "letter " << slot << " never locked into its slot";
     }
     const bool wordSeen = WaitFor(display, shot, 20s, [&](const plat::Bitmap& s) {
         for (int left : slots)
@@ -128,9 +131,8 @@ TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
     EXPECT_TRUE(wordSeen) << "the completed word was never seen";
 
     // Esc, the summary's end, then Esc and the closing screen's exit button end the program.
-    std::this_thread::sleep_for(3000ms);  // the praise and the word
-    display.Run("xdotool key Escape");
-    std::this_thread::sleep_for(1500ms);
+    // Esc: the summary, once the praise and the word have been given.
+    EXPECT_TRUE(EscapeToSummary(display, shot)) << "Esc never showed the summary";
     const std::optional<int> exitCode = LeaveFromSummary(display, program.Process());
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end";
     EXPECT_EQ(*exitCode, 0);
