@@ -7,7 +7,7 @@
 namespace {
 
 // The catalogue holds five words each of S, SZ and Ś, all at the start of the word.
-struct Case {
+struct ReadinessCase {
     const char* what;
     uint16_t gloski;
     uint16_t pozycja;
@@ -16,7 +16,7 @@ struct Case {
 };
 
 TEST(MemoryReadiness, EachGameCountsItsWordsByItsOwnRule) {
-    const Case cases[] = {
+    const ReadinessCase cases[] = {
         {"defaults, few", GL_SS, POS_NAGLOS, 1, true},
         {"defaults, medium", GL_SS, POS_NAGLOS, 2, false},
         {"defaults, many", GL_SS, POS_NAGLOS, 3, false},
@@ -29,7 +29,7 @@ TEST(MemoryReadiness, EachGameCountsItsWordsByItsOwnRule) {
         {"S and Ś, medium", GL_S | GL_SS, POS_NAGLOS, 2, true},
     };
     CSlowa slowa{OriginalWords()};
-    for (const Case& c : cases) {
+    for (const ReadinessCase& c : cases) {
         SCOPED_TRACE(c.what);
         CUstGry ust(CUstGry::kVovore2, "Vovore2");
         ust.Gloski = c.gloski;

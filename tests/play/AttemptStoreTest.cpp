@@ -31,7 +31,7 @@ Attempt Said(const std::string& word, AttemptScore score, const std::string& rec
     return a;
 }
 
-std::string Bytes(const fs::path& path) {
+std::string FileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -134,12 +134,12 @@ TEST(AttemptStore, ADamagedDatabaseIsPutAsideAndAFreshOneStarted) {
         SCOPED_TRACE(c.what);
         testsupport::TempDir dir;
         c.damage(dir.Path());
-        const std::string damaged = Bytes(dir / kAttemptsFile);
+        const std::string damaged = FileText(dir / kAttemptsFile);
         std::ofstream(dir / kDamagedAttemptsFile) << "older";
         AttemptStore store(dir.Path());
         EXPECT_EQ(store.State(), AttemptStore::Opened::StartedAfresh);
-        EXPECT_EQ(Bytes(dir / kDamagedAttemptsFile), "older");
-        EXPECT_EQ(Bytes(dir / "wymowa-uszkodzona-2.db"), damaged);
+        EXPECT_EQ(FileText(dir / kDamagedAttemptsFile), "older");
+        EXPECT_EQ(FileText(dir / "wymowa-uszkodzona-2.db"), damaged);
         Attempt a = Said("szyba", AttemptScore::Nearly);
         EXPECT_TRUE(store.Add(a));
         EXPECT_EQ(store.All().size(), 1u);
