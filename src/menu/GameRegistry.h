@@ -1,4 +1,4 @@
-// The games of the menu's tabs 1 to 4 in one place: each game's settings record, its form, its
+// The games of the menu's tabs 1 to 5 in one place: each game's settings record, its form, its
 // own readiness check and whether the menu shows the please-wait sprite while the game prepares.
 // The menu's start and settings view and start-up's form creation read it; the composition root
 // fills it (root/GameTable.cpp), so that a new game is its folder plus one entry there.
@@ -16,7 +16,7 @@ class CUstGry;
 
 struct GameEntry {
     int16_t Tab = 0;
-    // The game's settings record (Ruvaro, Vovore2, RoZidAdavor2 or Zuvad).
+    // The game's settings record (Ruvaro, Vovore2, RoZidAdavor2, Zuvad or Powiedz).
     CUstGry& (*Settings)() = nullptr;
     // The menu draws the please-wait sprite before the readiness check of a game that prepares long.
     bool ShowsPleaseWait = false;
@@ -36,7 +36,7 @@ public:
     // Entries in the order their forms are made at start-up.
     void Set(std::vector<GameEntry> entries) { entries_ = std::move(entries); }
     std::vector<GameEntry>& Entries() { return entries_; }
-    // The entry of tab 1 to 4, or null.
+    // The entry of a game's tab (1 to 5), or null.
     GameEntry* ForTab(int tab);
     // The game form of a tab when it is of type F, else null.
     template <class F>

@@ -60,6 +60,8 @@ void SettingsPanel::CreateCheckButtons() {
     const auto rows = layout_.RowChecks();
     plat::Action* rowActions[] = {&A_SzeregS, &A_SzeregSZ, &A_SzeregSS};
     for (size_t i = 0; i < rows.size(); ++i) rowButtons_[i] = make(rows[i], *rowActions[i]);
+    recordSwitch_ = make(layout_.RecordSwitch(), A_Nagrywaj);
+    recordSwitch_->HideControl();
 }
 
 void SettingsPanel::BindActions() {
@@ -80,6 +82,7 @@ void SettingsPanel::BindActions() {
         const uint16_t bit = kMenuPositions[i];
         positionActions[i]->OnExecute = [this, bit] { ChangePosition(bit); };
     }
+    A_Nagrywaj.OnExecute = [this] { ToggleRecording(); };
 }
 
 template <class F>
@@ -115,6 +118,19 @@ void SettingsPanel::ShowSettings() {
     for (int i = 0; i < 3; ++i) rowButtons_[i]->SetChecked(i == row);
     for (int i = 0; i < 4; ++i) phonemeButtons_[i]->SetChecked(settings.HasPhoneme(phonemes[i]));
     for (int i = 0; i < 3; ++i) positionButtons_[i]->SetChecked(settings.HasPosition(kMenuPositions[i]));
+    ShowRecordSwitch();
+}
+
+void SettingsPanel::ShowRecordSwitch() {
+    const CUstGry& settings = shown_();
+    if (onScreen_ && settings.Id == CUstGry::kPowiedz) {
+        recordSwitch_->Show();
+        recordSwitch_->SetChecked(settings.NagrywajProby);
+    } else if (recordSwitch_->GetImage().Visible()) {
+        recordSwitch_->HideControl();
+        const plat::Rect r = recordSwitch_->GetImage().BoundsRect();
+        form_.GetCanvas().CopyRect(r, clean_, r);
+    }
 }
 
 void SettingsPanel::Leave() {
@@ -127,6 +143,7 @@ void SettingsPanel::Leave() {
         const plat::Rect r = b.GetImage().BoundsRect();
         canvas.CopyRect(r, clean_, r);
     });
+    ShowRecordSwitch();
     captionTasks_->RestoreBackground(canvas);
     captionPhonemes_->RestoreBackground(canvas);
     captionPositions_->RestoreBackground(canvas);
@@ -165,6 +182,13 @@ void SettingsPanel::ChangePosition(uint16_t bit) {
     ShowSettings();
     Changed();
     if (notice != kNoticeNone) ShowMenuNotice(notice);
+}
+
+void SettingsPanel::ToggleRecording() {
+    CUstGry& settings = shown_();
+    settings.NagrywajProby = !settings.NagrywajProby;
+    ShowSettings();
+    Changed();
 }
 
 void SettingsPanel::Changed() {

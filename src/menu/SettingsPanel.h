@@ -1,5 +1,6 @@
 // The game tabs' view of the main menu: the captions, the amount, row, phoneme and position
-// buttons over the shown tab's settings record, and the start and worksheet buttons. Each button
+// buttons over the shown tab's settings record ("Powiedz" adds its record switch), and the start
+// and worksheet buttons. Each button
 // changes its one choice through the settings rules, answering with a notice where the rules ask.
 #pragma once
 
@@ -54,6 +55,7 @@ public:
     plat::Action A_S, A_Z, A_C, A_DZ;  // tags 1 to 4, category "Gloski"
     plat::Action A_SzeregS, A_SzeregSZ, A_SzeregSS;  // the row the phoneme buttons offer
     plat::Action A_Naglos, A_Srodglos, A_Wyglos;
+    plat::Action A_Nagrywaj;  // "Powiedz": record the child's attempts
 
     CPrzyciskP& StartButton() { return *startButton_; }
     CPrzyciskP& WorksheetButton() { return *worksheetButton_; }
@@ -61,6 +63,10 @@ public:
     CCheckBut& PhonemeButton(int i) { return *phonemeButtons_.at(i); }
     CCheckBut& PositionButton(int i) { return *positionButtons_.at(i); }
     CCheckBut& RowButton(int i) { return *rowButtons_.at(i); }
+    CCheckBut& RecordSwitch() { return *recordSwitch_; }
+
+    // A game changed a choice of its own record while it was played: it is saved as the menu's are.
+    void GameChangedSettings() { Changed(); }
 
 private:
     void CreateCaptions(plat::Canvas& clean);
@@ -74,6 +80,8 @@ private:
     void ChangePhoneme(int column);
     void ChangeRow(int row);
     void ChangePosition(uint16_t bit);
+    void ToggleRecording();
+    void ShowRecordSwitch();
     void Changed();
     void WriteWorksheets();
     void TellWorksheetAnswer(const WorksheetAnswer& answer);
@@ -91,6 +99,7 @@ private:
     std::array<std::unique_ptr<CCheckBut>, 4> phonemeButtons_;
     std::array<std::unique_ptr<CCheckBut>, 3> positionButtons_;
     std::array<std::unique_ptr<CCheckBut>, 3> rowButtons_;
+    std::unique_ptr<CCheckBut> recordSwitch_;
     // The row whose letters the phoneme buttons show now.
     int shownRow_ = -1;
     std::function<void()> changed_;

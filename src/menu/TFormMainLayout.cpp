@@ -10,9 +10,9 @@ struct TabRange {
 };
 
 constexpr std::array<TabRange, TFormMainLayout::kTabCount> kSmallTabs = {
-    {{6, 105}, {110, 190}, {200, 270}, {280, 345}, {360, 435}}};
+    {{6, 72}, {78, 144}, {150, 216}, {222, 288}, {294, 360}, {366, 435}}};
 constexpr std::array<TabRange, TFormMainLayout::kTabCount> kBigTabs = {
-    {{12, 140}, {150, 250}, {260, 350}, {360, 450}, {460, 570}}};
+    {{12, 94}, {102, 184}, {192, 274}, {282, 364}, {372, 454}, {462, 570}}};
 
 }  // namespace
 
@@ -77,6 +77,10 @@ std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::RowChecks() const {
     const int y = h_ / 2 - h_ / 16 + 1;
     return {Check("szereg_S", small_ ? 256 : 328, y), Check("szereg_SZ", small_ ? 355 : 455, y),
             Check("szereg_SS", small_ ? 454 : 582, y)};
+}
+
+TFormMainLayout::SCheck TFormMainLayout::RecordSwitch() const {
+    return Check("nagrywaj", small_ ? 410 : 525, h_ / 4);
 }
 
 std::array<TFormMainLayout::SCheck, 3> TFormMainLayout::PositionChecks() const {

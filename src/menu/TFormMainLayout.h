@@ -12,7 +12,9 @@ class CDisplay;
 
 class TFormMainLayout {
 public:
-    static constexpr int kTabCount = 5;
+    static constexpr int kTabCount = 6;
+    // The tab of "Powiedz"; the recordings' tab is the last.
+    static constexpr int kPowiedzTab = 5;
 
     struct SButton {
         const char* picture;
@@ -27,9 +29,9 @@ public:
 
     bool SmallSet() const { return small_; }
 
-    // Background and the five tab pictures of the set.
+    // Background and the six tab pictures of the set.
     std::string BackgroundPath() const;
-    std::string TabPicturePath(int tab) const;  // tab 1 to 5
+    std::string TabPicturePath(int tab) const;  // tab 1 to 6
 
     plat::Point TabStrip() const { return Place(small_ ? 551 : 705, small_ ? 74 : 95); }
     // The tab whose range holds y (strip coordinates, bounds inclusive), or 0 for gaps and outside.
@@ -64,6 +66,9 @@ public:
     std::array<SCheck, 4> PhonemeChecks(int row = 2) const;
     std::array<SCheck, 3> PositionChecks() const;
     std::array<SCheck, 3> RowChecks() const;
+    // "Powiedz" alone: whether the child's attempts are recorded, on the line of the amount's
+    // caption, right of its words.
+    SCheck RecordSwitch() const;
 
     // Whose session it is: the child button, with the name right of it, in the top-left corner.
     plat::Point ChildLine() const { return Place(small_ ? 16 : 24, small_ ? 12 : 16); }

@@ -6,6 +6,7 @@
 #include "menu/GameRegistry.h"
 #include "menu/MenuNotice.h"
 #include "menu/RecordingsTab.h"
+#include "menu/SettingsPanel.h"
 #include "menu/TFormMain.h"
 #include "play/SettingsRules.h"
 #include "platform/Application.h"
@@ -35,8 +36,11 @@ void TFormMain::StartGame() {
 void TFormMain::RunGame(GameEntry& game) {
     if (!game.Form) return;
     recordings_->RestRecorder();
+    CUstGry* settings = game.Settings ? &game.Settings() : nullptr;
+    const bool lettersBefore = settings && settings->PokazLitery;
     game.Form->ShowModal();
     recordings_->WakeRecorder();
+    if (settings && settings->PokazLitery != lettersBefore) settings_->GameChangedSettings();
 }
 
 void TFormMain::ShowPleaseWait() { ShowPleaseWait(*this); }

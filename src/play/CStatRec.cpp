@@ -72,6 +72,13 @@ void CStatRec::CreateFileWithHeader() {
     if (!WriteAllAt(fd.Get(), header.data(), header.size(), 0)) ::unlink(path_.c_str());
 }
 
+void CStatRec::TakeBack(GameOutcomes::Answer answer) {
+    int32_t& counter = answer == GameOutcomes::Answer::Hint      ? Pomoc
+                       : answer == GameOutcomes::Answer::Correct ? Dobre
+                                                                 : Zle;
+    if (counter > 0) --counter;
+}
+
 void CStatRec::BeginGame(CUstGry& settings) {
     IdGry = settings.Id;
     UstGry = &settings;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "play/GameOutcomes.h"
 #include "play/StatFileFormat.h"
 #include "platform/Clock.h"
 #include "platform/Timer.h"
@@ -36,6 +37,8 @@ public:
     void AddHint() { ++Pomoc; }
     void AddCorrect() { ++Dobre; }
     void AddWrong() { ++Zle; }
+    // Takes back one answer counted in this game; a counter never goes below zero.
+    void TakeBack(GameOutcomes::Answer answer);
     // Takes the end time and the duration in whole seconds.
     void EndGame();
     // Appends the game's record when the game is still counted. Returns true when a record was

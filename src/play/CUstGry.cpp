@@ -61,21 +61,29 @@ CUstGry& UstZuvad() {
     return record;
 }
 
+CUstGry& UstPowiedz() {
+    static CUstGry record(CUstGry::kPowiedz, "Powiedz");
+    return record;
+}
+
 CUstGry& UstGry(int32_t id) {
     switch (id) {
         case CUstGry::kRuvaro: return UstRuvaro();
         case CUstGry::kVovore2: return UstVovore2();
         case CUstGry::kRoZidAdavor2: return UstRoZidAdavor2();
         case CUstGry::kZuvad: return UstZuvad();
+        case CUstGry::kPowiedz: return UstPowiedz();
         default: throw std::out_of_range("no game with id " + std::to_string(id));
     }
 }
 
 void ApplyDefaults() {
-    for (int32_t id = CUstGry::kRuvaro; id <= CUstGry::kZuvad; ++id) {
-        CUstGry& record = UstGry(id);
+    for (const SGameName& game : kGameNames) {
+        CUstGry& record = UstGry(game.Id);
         record.Poziom = CUstGry::kMalo;
         record.Pozycja = POS_NAGLOS;
         record.Gloski = GL_SS;
+        record.NagrywajProby = true;
+        record.PokazLitery = true;
     }
 }

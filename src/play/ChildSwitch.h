@@ -1,4 +1,4 @@
-// The one place where the session's child changes: her saved game settings become the four
+// The one place where the session's child changes: her saved game settings become the
 // records, the statistics go to her folder and her folder becomes the one of the run's other
 // files (the recordings), all three at once, so that no part is left with the child before.
 #pragma once

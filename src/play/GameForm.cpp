@@ -6,6 +6,7 @@
 #include "app/CDisplay.h"
 #include "gfx/PictureLimits.h"
 #include "gfx/Resample.h"
+#include "play/CStatRec.h"
 #include "platform/Keys.h"
 
 GameForm::GameForm(const std::string& caption, const GameServices& services, plat::PixelFormat bufferFormat)
@@ -39,6 +40,12 @@ CUstGry& GameForm::GameSettings() const { return Given(services_.Settings, "its 
 CSlowa& GameForm::Words() const { return Given(services_.Words, "the word catalogue"); }
 const CDisplay& GameForm::Screen() const { return Given(services_.Screen, "the display"); }
 GameRuntime& GameForm::Runtime() const { return Given(services_.Runtime, "the runtime"); }
+
+std::optional<std::filesystem::path> GameForm::ChildFolder() const {
+    if (!services_.Stats) return std::nullopt;
+    const std::filesystem::path folder = services_.Stats->FilePath().parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
 
 void GameForm::BindEvents() {
     OnFirstShow = [this] { MakeScreenBitmaps(); };

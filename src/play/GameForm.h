@@ -5,6 +5,8 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +58,9 @@ protected:
     bool HasWords() const { return services_.Words != nullptr; }
     const CDisplay& Screen() const;
     GameRuntime& Runtime() const;
+    // The folder of the session's statistics file, where a game keeps what else it records of the
+    // child; nullopt when the run counts nothing.
+    std::optional<std::filesystem::path> ChildFolder() const;
 
     GameSession& Session() { return session_; }
     plat::Bitmap& Background() { return background_; }

@@ -11,4 +11,8 @@ public:
     virtual void AddHint() = 0;
     virtual void AddCorrect() = 0;
     virtual void AddWrong() = 0;
+
+    // The therapist takes back a score she gave ("Powiedz"): the answer no longer counts.
+    enum class Answer { Hint, Correct, Wrong };
+    virtual void TakeBack(Answer answer) = 0;
 };

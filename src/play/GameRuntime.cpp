@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Backend.h"
+#include "platform/RecordingDevice.h"
 #include "platform/SoundCapture.h"
 
 namespace {
@@ -20,6 +21,9 @@ public:
         plat::App().MessageBox(owner, text, caption, plat::MessageBoxIcon::Error);
     }
     std::unique_ptr<plat::SoundCapture> OpenCapture() override { return plat::App().GetBackend().CreateCapture(); }
+    std::unique_ptr<plat::RecordingDevice> OpenRecorder() override {
+        return plat::App().GetBackend().CreateRecorder(plat::App());
+    }
 };
 
 }  // namespace

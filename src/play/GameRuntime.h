@@ -1,7 +1,7 @@
 // What a game asks of the running program besides its own window: to show at once what it drew, to
 // pause with it in view, the time, a call once the current event is over, the work of each idle
-// turn of the loop, a microphone and the error box. The composition root hands the program's own
-// (ProgramRuntime); a game never reaches for the application itself.
+// turn of the loop, a microphone, a recorder and the error box. The composition root hands the
+// program's own (ProgramRuntime); a game never reaches for the application itself.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 namespace plat {
 class Clock;
 class Form;
+class RecordingDevice;
 class SoundCapture;
 }  // namespace plat
 
@@ -29,6 +30,8 @@ public:
     virtual void SetIdle(std::function<void(bool& done)> work) = 0;
     virtual void ShowError(plat::Form* owner, const std::string& text, const std::string& caption) = 0;
     virtual std::unique_ptr<plat::SoundCapture> OpenCapture() = 0;
+    // The machine's recorder (one file at a time); null when the program has none.
+    virtual std::unique_ptr<plat::RecordingDevice> OpenRecorder() = 0;
 };
 
 // The runtime of the application that runs now; it holds nothing, so it serves every run.

@@ -41,6 +41,10 @@ void GameSession::AddWrong() {
     if (stats_) stats_->AddWrong();
 }
 
+void GameSession::TakeBack(Answer answer) {
+    if (stats_) stats_->TakeBack(answer);
+}
+
 void GameSession::End() {
     if (summary_ && summary_->Visible()) return;
     if (holds_ > 0) {
@@ -63,6 +67,7 @@ void GameSession::FinishCounting() {
 }
 
 void GameSession::ShowSummaryAndAnswer() {
+    if (summary_) summary_->SetDetail(detail_ ? detail_() : std::string());
     const int answer = summary_ ? summary_->ShowModal() : TFormKoniecGry::kKoniec;
     if (answer == TFormKoniecGry::kOdNowa) {
         if (newGame_) newGame_();

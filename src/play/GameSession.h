@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "play/GameOutcomes.h"
 #include "play/GameServices.h"
@@ -34,6 +35,10 @@ public:
     void AddHint() override;
     void AddCorrect() override;
     void AddWrong() override;
+    void TakeBack(Answer answer) override;
+
+    // The game's own line for its summary, asked at each end; none by default.
+    void SetSummaryDetail(std::function<std::string()> detail) { detail_ = std::move(detail); }
 
     // The stop action and the game's own end. The first end of a game takes its end time and
     // writes its one record; every end then shows the summary and runs its answer. Nothing happens
@@ -68,6 +73,7 @@ private:
     TFormKoniecGry* summary_;
     std::function<void()> newGame_;
     std::function<bool()> completed_;
+    std::function<std::string()> detail_;
     bool running_ = false;
     int holds_ = 0;
     bool endPending_ = false;

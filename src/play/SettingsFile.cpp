@@ -39,6 +39,12 @@ void ApplyOne(CUstGry& settings, const std::map<std::string, std::string>& value
     if ((settings.Gloski & GL_ALL) == 0) settings.Gloski = before.Gloski;
 }
 
+void ApplySwitches(CUstGry& settings, const std::map<std::string, std::string>& values) {
+    const std::string prefix = settings.Nazwa + ".";
+    if (auto on = Number(values, prefix + "nagrywaj"); on && (*on == 0 || *on == 1)) settings.NagrywajProby = *on == 1;
+    if (auto on = Number(values, prefix + "litery"); on && (*on == 0 || *on == 1)) settings.PokazLitery = *on == 1;
+}
+
 }  // namespace
 
 std::string GameSettingsText() {
@@ -50,6 +56,10 @@ std::string GameSettingsText() {
             << s.Nazwa << ".pozycje=" << s.Pozycja << "\n"
             << s.Nazwa << ".gloski=" << s.Gloski << "\n"
             << s.Nazwa << ".szereg=" << PhonemeRow(s) << "\n";
+        if (s.Id == CUstGry::kPowiedz) {
+            out << s.Nazwa << ".nagrywaj=" << (s.NagrywajProby ? 1 : 0) << "\n"
+                << s.Nazwa << ".litery=" << (s.PokazLitery ? 1 : 0) << "\n";
+        }
     }
     return out.str();
 }
@@ -57,7 +67,10 @@ std::string GameSettingsText() {
 void ApplyGameSettingsText(const std::string& text) {
     const std::map<std::string, std::string> values = plat::ParseKeyValueLines(text);
     ApplyDefaults();
-    for (const SGameName& game : kGameNames) ApplyOne(UstGry(game.Id), values);
+    for (const SGameName& game : kGameNames) {
+        ApplyOne(UstGry(game.Id), values);
+        if (game.Id == CUstGry::kPowiedz) ApplySwitches(UstGry(game.Id), values);
+    }
 }
 
 void LoadGameSettings(const std::filesystem::path& file) {

@@ -1,4 +1,4 @@
-// A child's remembered settings of the four games: the amount of tasks, the positions, the
+// A child's remembered settings of the games: the amount of tasks, the positions, the
 // phonemes and with them the row of sounds, one small text file per child. A missing or damaged
 // file, or a damaged value, gives the starting settings of that game; a save replaces the file
 // whole.
@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-// The four records from the file (each from the defaults first).
+// The records from the file (each from the defaults first).
 void LoadGameSettings(const std::filesystem::path& file);
-// The four records as they are now; false with a reason when the file could not be replaced.
+// The records as they are now; false with a reason when the file could not be replaced.
 bool SaveGameSettings(const std::filesystem::path& file, std::string* error = nullptr);
 
-// The text of the four records, and the records from a text (what the two above read and write).
+// The text of the records, and the records from a text (what the two above read and write).
 std::string GameSettingsText();
 void ApplyGameSettingsText(const std::string& text);

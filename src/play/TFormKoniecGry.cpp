@@ -107,6 +107,15 @@ void TFormKoniecGry::BuildLabels() {
     lab_Zapis->SetFont(plat::Font{.Name = "Tahoma", .Height = 13, .Bold = true, .Color = plat::MakeColour(170, 20, 20)});
     lab_Zapis->SetBounds(60, 301, 480, 36);
     lab_Zapis->Hide();
+    // The same row, for a game that has more to say: a lost record outranks it.
+    lab_Szczegoly = std::make_unique<plat::Label>(*this);
+    lab_Szczegoly->SetTransparent(true);
+    lab_Szczegoly->SetAutoSize(false);
+    lab_Szczegoly->SetWordWrap(true);
+    lab_Szczegoly->SetAlignment(plat::Alignment::Center);
+    lab_Szczegoly->SetFont(plat::Font{.Name = "Tahoma", .Height = 13, .Bold = true, .Color = plat::MakeColour(30, 90, 40)});
+    lab_Szczegoly->SetBounds(60, 298, 480, 40);
+    lab_Szczegoly->Hide();
 }
 
 const plat::Bitmap& TFormKoniecGry::PictureFor(int rating) const { return pictures_[PictureIndex(rating)]; }
@@ -118,6 +127,8 @@ void TFormKoniecGry::FormShow() {
     lab_Zle->SetCaption(stats_.WrongText());
     lab_Zapis->SetCaption(stats_.WriteError());
     lab_Zapis->SetVisible(!stats_.WriteError().empty());
+    lab_Szczegoly->SetCaption(detail_);
+    lab_Szczegoly->SetVisible(!detail_.empty() && stats_.WriteError().empty());
     shownRating_ = stats_.Rating();
     background_.Assign(PictureFor(shownRating_));
     CenterOverMainForm();

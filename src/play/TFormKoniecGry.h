@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
@@ -42,6 +43,11 @@ public:
     // Why the game's record could not be written; shown only then.
     std::unique_ptr<plat::Label> lab_Zapis;
 
+    // A game's own line under the figures at the next showings ("Powiedz": each sound's share of
+    // words said right); empty shows none.
+    void SetDetail(std::string text) { detail_ = std::move(text); }
+    std::unique_ptr<plat::Label> lab_Szczegoly;
+
     // The rating picture shown at the last showing (1, 2 or 4); 2 before the first.
     int ShownRating() const { return shownRating_; }
     const plat::Bitmap& Background() const { return background_; }
@@ -63,4 +69,5 @@ private:
     std::unique_ptr<CPrzyciskP> playAgainButton_;
     std::unique_ptr<CPrzyciskP> endButton_;
     int shownRating_ = 2;
+    std::string detail_;
 };

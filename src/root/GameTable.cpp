@@ -3,10 +3,13 @@
 #include "games/diver/TFormZuvad.h"
 #include "games/memory/TFormVovore2.h"
 #include "games/oddoneout/TFormRoZidAdavor2.h"
+#include "games/say/TFormPowiedz.h"
+#include "menu/TFormMainLayout.h"
 #include "games/scribe/TFormPodpisz3.h"
 #include "play/CUstGry.h"
 
-// A game's tab on the menu is numbered as its settings record's id.
+// The tabs of the first four games are numbered as their settings records' ids; "Powiedz" stands
+// on tab 5 (id 5 is the mirror's, which has no tab).
 std::vector<GameEntry> GameTable() {
     std::vector<GameEntry> table;
     table.push_back(MakeGameEntry<TFormRoZidAdavor2>(CUstGry::kRoZidAdavor2, UstRoZidAdavor2, true,
@@ -20,5 +23,6 @@ std::vector<GameEntry> GameTable() {
         f.Prepare();
         return f.Readiness();
     }));
+    table.push_back(MakeGameEntry<TFormPowiedz>(TFormMainLayout::kPowiedzTab, UstPowiedz, false, [](TFormPowiedz& f) { return f.Readiness(); }));
     return table;
 }

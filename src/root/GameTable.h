@@ -5,5 +5,6 @@
 
 #include "menu/GameRegistry.h"
 
-// One entry per game, in the order start-up makes their forms: odd-one-out, memory, scribe, diver.
+// One entry per game, in the order start-up makes their forms: odd-one-out, memory, scribe, diver,
+// "Powiedz".
 std::vector<GameEntry> GameTable();

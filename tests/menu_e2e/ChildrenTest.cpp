@@ -167,7 +167,7 @@ TEST_F(Children, TheRecordingsTabShowsTheRecordingsOfTheChildOfTheSession) {
     ASSERT_TRUE(ala);
     WriteAll(ala->Folder / "Nagrane" / "record.xtr", "[Nagranie0]\r\nPlik=Nagranie0\r\nNazwa=Ala mowi\r\n");
     run.SetArgs({"--child", "Ala"});
-    constexpr int kRecordingsTab = 5;
+    constexpr int kRecordingsTab = TFormMain::kRecordingsTab;
     const auto firstName = [] { return MenuRun::Menu().RecordingsView().Recordings()->RowName(0); };
     run.Step([&] {
         for (int y = 0; y < MenuRun::Menu().g_Menu->Height(); y += 5) {
@@ -398,7 +398,7 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
         run.PressEsc();
     });
     // The therapist's own recordings are out of reach on the recordings tab.
-    run.Step([&] { run.ClickStrip(500); });
+    run.Step([&] { run.ClickTab(TFormMain::kRecordingsTab); });
     run.Step([&] {
         plat::PaintBox* ownVoice = MenuRun::Menu().RecordingsView().OwnVoiceButton();
         ASSERT_NE(ownVoice, nullptr);
@@ -409,7 +409,7 @@ TEST_F(Children, TheChildProofModeHoldsAgainstEveryWayOutUntilShiftCtrlEsc) {
     });
     run.Step([&] {
         EXPECT_EQ(ActiveForm<TFormMojGlos>(), nullptr) << "the own voice form opened";
-        run.ClickStrip(100);
+        run.ClickTab(1);
     });
     // A game still ends with Esc, back on the menu.
     PlayAndStopMemory(run);

@@ -85,7 +85,7 @@ TEST_P(EveryCell, OpensTheGameOrTellsWhyNot) {
     const auto [tab, level] = GetParam();
     MenuRun run(800, 600);
     int opened = 0, refused = 0;
-    run.Do([&] { run.ClickStrip(tab == 1 ? 55 : tab == 2 ? 150 : tab == 3 ? 235 : 312); });
+    run.Do([&] { run.ClickTab(tab); });
     run.Do([&] { run.Click(MenuRun::Menu().SettingsView().LevelButton(level - 1)); });
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {

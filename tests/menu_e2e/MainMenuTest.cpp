@@ -158,17 +158,17 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
     std::unique_ptr<plat::Bitmap> before;
     run.Step([&] {
         before = CopyOfScreen(run);
-        run.ClickStrip(107);  // the gap between tabs 1 and 2
+        run.ClickStrip(75);  // the gap between tabs 1 and 2
     });
     run.Step([&] {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 1);
         EXPECT_TRUE(SameScreen(run, *before));
-        run.ClickStrip(50);  // the tab already shown
+        run.ClickTab(1);  // the tab already shown
     });
     run.Step([&] {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 1);
         EXPECT_TRUE(SameScreen(run, *before));
-        run.ClickStrip(150);
+        run.ClickTab(2);
     });
     run.Step([&] {
         TFormMain& menu = MenuRun::Menu();
@@ -177,14 +177,14 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
         const plat::Point strip = menu.Layout().TabStrip();
         EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm2.xji"), strip.X, strip.Y));
         ExpectChecks(run, kDefaults);
-        run.ClickStrip(400);
+        run.ClickTab(6);
     });
     run.Step([&] {
         TFormMain& menu = MenuRun::Menu();
-        EXPECT_EQ(menu.CurrentTab(), 5);
+        EXPECT_EQ(menu.CurrentTab(), TFormMain::kRecordingsTab);
         EXPECT_EQ(&menu.CurrentSettings(), &UstZuvad());
         const plat::Point strip = menu.Layout().TabStrip();
-        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm5.xji"), strip.X, strip.Y));
+        EXPECT_TRUE(run.ScreenShows(*MenuRun::JpegPicture("Data/Intf/Spec/R2_Tm6.xji"), strip.X, strip.Y));
         // No picture of a check button, a caption or the start button is left on the screen.
         for (int i = 0; i < 10; ++i) {
             EXPECT_FALSE(CheckButton(i).GetImage().Visible());
@@ -207,7 +207,7 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
     run.Step([&] {
         EXPECT_EQ(UstZuvad().Poziom, 1);
         EXPECT_FALSE(Forms().Komunikat->Visible());
-        run.ClickStrip(230);
+        run.ClickTab(3);
     });
     run.Step([&] {
         TFormMain& menu = MenuRun::Menu();
@@ -228,7 +228,7 @@ TEST(MainMenu, TabStripChangesOnlyOnATab) {
 TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
-    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.ClickTab(2); });
     run.Step([&] { run.Click(CheckButton(1)); });  // średnio
     run.Step([&] {
         EXPECT_EQ(UstVovore2().Poziom, 2);
@@ -260,7 +260,7 @@ TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
         ExpectChecks(run, {{false, true, false, false, true, false, false, false, false, true}});
         for (CUstGry* u : {&UstRuvaro(), &UstRoZidAdavor2(), &UstZuvad()})
             EXPECT_TRUE(SameSettings(*u, 1, GL_SS, POS_NAGLOS)) << u->Nazwa;
-        run.ClickStrip(50);
+        run.ClickTab(1);
     });
     run.Step([&] {
         ExpectChecks(run, kDefaults);
@@ -269,7 +269,7 @@ TEST(MainMenu, SettingButtonsChangeTheShownTabsRecordOnly) {
     run.Step([&] {
         EXPECT_EQ(UstRuvaro().Poziom, 3);
         EXPECT_EQ(UstVovore2().Poziom, 2);
-        run.ClickStrip(150);
+        run.ClickTab(2);
     });
     run.Step([&] { ExpectChecks(run, {{false, true, false, false, true, false, false, false, false, true}}); });
     LeaveProgram(run);
@@ -282,7 +282,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
     // The notice says what the choice has and what the game needs.
     const std::string kText = "Proszę wybrać większą liczbę głosek lub pozycji. ";
     run.UseWords(OriginalWords());
-    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.ClickTab(2); });
     run.Step([&] { run.Click(CheckButton(1)); });  // memory, level 2: 8 words needed, 5 there
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {
@@ -296,7 +296,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 2);
         EXPECT_EQ(UstVovore2().Poziom, 2);
         // The odd-one-out game with Ź only has no words at all.
-        run.ClickStrip(230);
+        run.ClickTab(3);
     });
     run.Step([&] {
         run.Click(CheckButton(4));
@@ -320,7 +320,7 @@ TEST(MainMenu, StartShowsNotice3WhenTheCatalogueCannotFillTheGame) {
 TEST(MainMenu, MemoryTabOpensTheGameAndTheMenuComesBackAfterIt) {
     SKIP_WITHOUT_PACK();
     MenuRun run(800, 600);
-    run.Step([&] { run.ClickStrip(150); });
+    run.Step([&] { run.ClickTab(2); });
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });  // level 1: 4 words needed, 5 there
     run.Step([&] {
         ASSERT_NE(Games().FormOf<TFormVovore2>(2), nullptr);
@@ -358,7 +358,7 @@ TEST(MainMenu, OnlyFormsShownSoFarHoldPixels) {
     };
     run.Step([&] {
         expectUnmadeExcept({&MenuRun::Menu()});
-        run.ClickStrip(150);
+        run.ClickTab(2);
     });
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {

@@ -71,12 +71,12 @@ TEST_P(PhonemeRows, RowButtonsShowTheirLettersAndKeepTheChosenButtons) {
         EXPECT_EQ(UstRuvaro().Gloski, GL_C);
         ExpectRow(run, kRowS);
         Photograph(run, kRowS, size.Width, size.Height);
-        run.ClickStrip(MenuRun::Menu().Layout().SmallSet() ? 150 : 200);  // the memory tab keeps its Ś row
+        run.ClickTab(2);  // the memory tab keeps its Ś row
     });
     run.Do([&] {
         EXPECT_EQ(UstVovore2().Gloski, GL_SS);
         ExpectRow(run, kRowSS);
-        run.ClickStrip(MenuRun::Menu().Layout().SmallSet() ? 55 : 76);
+        run.ClickTab(1);
     });
     run.Do([&] { ExpectRow(run, kRowS); });
     run.LeaveFromMenu();

@@ -84,12 +84,12 @@ TEST_P(WorksheetButtonPlace, StandsInTheBottomRowCoversNothingAndLeavesWithTheRe
                 << "covers the control at " << other->Left() << "," << other->Top();
         }
         run.Photograph("menu-worksheet-" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
-        run.ClickStrip(size.Width < 1024 ? 397 : 515);  // the recordings tab
+        run.ClickTab(TFormMain::kRecordingsTab);  // the recordings tab
     });
     run.Do([&] {
         EXPECT_EQ(MenuRun::Menu().CurrentTab(), 5);
         EXPECT_FALSE(MenuRun::Menu().SettingsView().WorksheetButton().Visible());
-        run.ClickStrip(size.Width < 1024 ? 235 : 305);
+        run.ClickTab(3);
     });
     run.Do([&] { EXPECT_TRUE(MenuRun::Menu().SettingsView().WorksheetButton().Visible()); });
     run.LeaveFromMenu();
@@ -105,7 +105,7 @@ TEST(WorksheetButton, WritesTheShownTabsSettingsIntoTheStartFolderAndOpensThePag
     if (!MenuRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
     MenuRun run(800, 600);
     StartFolder start(run.TempPath() / "start");
-    run.Step([&] { run.ClickStrip(150); });                               // the memory game's tab
+    run.Step([&] { run.ClickTab(2); });                                 // the memory game's tab
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().RowButton(kRowSZ)); });     // SZ instead of Ś
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().PositionButton(1)); });     // śródgłos on
     run.Step([&] { run.Click(MenuRun::Menu().SettingsView().PositionButton(0)); });     // nagłos off

@@ -14,6 +14,7 @@ struct Counts : GameOutcomes {
     void AddHint() override { ++hints; }
     void AddCorrect() override { ++right; }
     void AddWrong() override { ++wrong; }
+    void TakeBack(Answer) override { ADD_FAILURE() << "this game never takes an answer back"; }
 };
 
 enum class Heard { Target, Other, Quiet };

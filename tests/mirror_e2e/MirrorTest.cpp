@@ -69,7 +69,7 @@ TEST_P(SibilantMirror, RecordsEachWzorzecShowsTheSoundAndCountsTheHolds) {
     auto& input = run.App().Backend().RecorderInput();
     input.Samples = HeldSound("s");
 
-    run.Step([&] { run.ClickStrip(ProgramRun::Menu().Layout().SmallSet() ? 400 : 500); });
+    run.Step([&] { run.ClickTab(TFormMain::kRecordingsTab); });
     run.Step([&] {
         ASSERT_NE(ProgramRun::Menu().RecordingsView().MirrorButton(), nullptr);
         ASSERT_TRUE(ProgramRun::Menu().RecordingsView().MirrorButton()->Visible());
@@ -155,7 +155,7 @@ TEST(SibilantMirrorWithoutInput, SaysThereIsNoDeviceAndEndsAsAnyGame) {
     if (!ProgramRun::PackBuilt()) GTEST_SKIP() << "the game's data pack is not built";
     ProgramRun run(800, 600);
     run.App().Backend().RecorderInput().NoDevice = true;
-    run.Step([&] { run.ClickStrip(400); });
+    run.Step([&] { run.ClickTab(TFormMain::kRecordingsTab); });
     run.Step([&] { run.Click(*ProgramRun::Menu().RecordingsView().MirrorButton()); });
     run.Step([&] {
         ASSERT_NE(Mirror(), nullptr);

@@ -26,6 +26,7 @@ public:
     void AddHint() override { ++counted.Hints; }
     void AddCorrect() override { ++counted.Right; }
     void AddWrong() override { ++counted.Wrong; }
+    void TakeBack(Answer) override { ADD_FAILURE() << "this game never takes an answer back"; }
     Counted counted;
 };
 

@@ -29,7 +29,7 @@ RecordingsPanel& RecordingRun::Panel() {
 
 CNagData& RecordingRun::Catalogue() { return Panel().Catalogue(); }
 
-void RecordingRun::OpenRecordingsTab() { ClickStrip(Menu().Layout().SmallSet() ? 400 : 500); }
+void RecordingRun::OpenRecordingsTab() { ClickTab(TFormMain::kRecordingsTab); }
 
 void RecordingRun::TickAndName(int row, const std::string& name) {
     Click(Panel().TickBox(row).GetImage());

@@ -46,14 +46,6 @@ int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
 
 uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
-// The middle of each tab's range of the strip (y in the strip), in the 800x600 and 1024x768 sets.
-int TabMiddle(int tab, bool smallSet) {
-    static constexpr int kSmall[] = {55, 150, 235, 312, 397};
-    static constexpr int kLarge[] = {76, 200, 305, 405, 515};
-    if (tab < 1 || tab > 5) throw std::logic_error("no such tab");
-    return smallSet ? kSmall[tab - 1] : kLarge[tab - 1];
-}
-
 }  // namespace
 
 ProgramRun::ProgramRun(int screenWidth, int screenHeight) : ProgramRun(screenWidth, screenHeight, {}) {}
@@ -151,8 +143,18 @@ void ProgramRun::ClickStrip(int y) {
     app_.Click(strip.Left + 40, strip.Top + y);
 }
 
+// The middle of each tab's range of the strip (y in the strip), in the 800x600 and 1024x768 sets.
+int ProgramRun::TabMiddle(int tab, bool smallSet) {
+    static constexpr int kSmall[] = {39, 111, 183, 255, 327, 400};
+    static constexpr int kLarge[] = {53, 143, 233, 323, 413, 516};
+    if (tab < 1 || tab > 6) throw std::logic_error("no such tab");
+    return smallSet ? kSmall[tab - 1] : kLarge[tab - 1];
+}
+
+void ProgramRun::ClickTab(int tab) { ClickStrip(TabMiddle(tab, Display().IsSmallSet())); }
+
 void ProgramRun::StartGameFromMenu(int tab) {
-    ClickStrip(TabMiddle(tab, Display().IsSmallSet()));
+    ClickTab(tab);
     Click(Menu().SettingsView().StartButton());
 }
 

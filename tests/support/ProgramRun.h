@@ -82,6 +82,9 @@ public:
     void Click(CCheckBut& check);
     // Clicks the tab strip at y of the strip's own coordinates.
     void ClickStrip(int y);
+    // Clicks the middle of a tab (1 to 6) of the strip.
+    void ClickTab(int tab);
+    static int TabMiddle(int tab, bool smallSet);
     // The tab (1 to 5) in the strip, then the start button: queued as the therapist's clicks.
     void StartGameFromMenu(int tab);
     void PressEsc() { app_.Key(0x1B); }

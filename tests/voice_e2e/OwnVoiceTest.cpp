@@ -52,7 +52,7 @@ void ClickButton(ProgramRun& run, Button button) {
 }
 
 void OpenOwnVoiceForm(ProgramRun& run) {
-    run.Step([&] { run.ClickStrip(ProgramRun::Menu().Layout().SmallSet() ? 400 : 500); });
+    run.Step([&] { run.ClickTab(TFormMain::kRecordingsTab); });
     run.Step([&] {
         ASSERT_NE(ProgramRun::Menu().RecordingsView().OwnVoiceButton(), nullptr);
         ASSERT_TRUE(ProgramRun::Menu().RecordingsView().OwnVoiceButton()->Visible());

@@ -66,7 +66,7 @@ TEST(ChildrenOnX, AlaPlaysThenOlaStartsAndAlasSpreadsheetListsOnlyHerGame) {
         ChildProcess program(argv, env, temp.Path());
         ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
         SaveScreenshot(shot, "xvfb-children-ala-menu.png");
-        StartFromMenu(display, 200);
+        StartFromMenu(display, 143);
         ASSERT_TRUE(WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) { return Shows(s, back, kFirstSlot); }))
             << "the memory board never showed";
         EXPECT_TRUE(EscapeToSummary(display, shot)) << "Esc never showed the summary";

@@ -48,7 +48,7 @@ TEST(DiverRoundOnX, MovingRaftsAndTheDiverOnARaftArePhotographed) {
     ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
     // Tab 4, start: the rafts uncover after 35 frames and drift.
-    StartFromMenu(display, 400);
+    StartFromMenu(display, 323);
     const bool gameSeen = WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) {
         return Differs(s, background, plat::Rect{0, 0, kWidth, kHeight}) < 0.5;
     });

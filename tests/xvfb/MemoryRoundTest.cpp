@@ -40,7 +40,7 @@ TEST(MemoryRoundOnX, TwoCardsTurnedAndTheSummaryArePhotographed) {
     ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
     // Tab 2, start: the board of six card backs.
-    StartFromMenu(display, 200);
+    StartFromMenu(display, 143);
     const bool boardSeen = WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) {
         return Shows(s, back, kSlots[0]) && Shows(s, back, kSlots[1]);
     });

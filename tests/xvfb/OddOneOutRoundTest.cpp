@@ -72,7 +72,7 @@ TEST(OddOneOutRoundOnX, ATaskAZoomAndASolvedMarkThenTwentyGamesInARow) {
     };
 
     // Tab 3, start: the first task's four pictures.
-    StartFromMenu(display, 295);
+    StartFromMenu(display, 233);
     const bool taskSeen = WaitFor(display, shot, 30s, cardsShown);
     SaveScreenshot(shot, "xvfb-oddoneout-task.png");
     ASSERT_TRUE(taskSeen) << "the odd-one-out task never showed";

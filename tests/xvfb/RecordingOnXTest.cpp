@@ -39,7 +39,7 @@ std::vector<uint8_t> ReadAll(const fs::path& path) {
 
 TEST(RecordingOnX, TheRealRecorderSavesTheSoundOfTheInputDevice) {
     const fs::path game = testsupport::GameDir();
-    if (!fs::exists(game / "mowiaki") || !fs::exists(game / "Data/Intf/Spec/R3_Tm5.xji"))
+    if (!fs::exists(game / "mowiaki") || !fs::exists(game / "Data/Intf/Spec/R3_Tm6.xji"))
         GTEST_SKIP() << "the game with its data pack is not built in " << game;
     VirtualDisplay display(kWidth, kHeight);
     if (!display.Ready()) GTEST_SKIP() << "no virtual X display: " << display.Error();
@@ -67,7 +67,7 @@ TEST(RecordingOnX, TheRealRecorderSavesTheSoundOfTheInputDevice) {
     plat::Bitmap shot;
     ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
-    ClickTab(display, 500);
+    ClickTab(display, 516);
     display.Run("xdotool " + ClickAt({kTickRow0.X + 13, kTickRow0.Y + 13}) + " sleep 0.3 type Ala");
     // The recording's own length, not a wait for the program: the sound saved must pass half a second.
     display.Run("xdotool " + ClickAt({kRecord.X + 35, kRecord.Y + 30}));

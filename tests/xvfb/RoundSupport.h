@@ -70,6 +70,7 @@ bool EscapeToSummary(const VirtualDisplay& display, plat::Bitmap& shot);
 bool WaitForClosingScreen(const VirtualDisplay& display, plat::Bitmap& shot,
                           const std::string& picture = "Data/Intf/R3_comm.xji");
 // Clicks the tab strip at y of the strip and waits for the strip to change.
+// stripY: a tab's middle in the 1024x768 strip: 53, 143, 233, 323, 413 and 516 for tabs 1 to 6.
 void ClickTab(const VirtualDisplay& display, int stripY);
 // Clicks the tab strip at y of the strip, waits for the strip to change, then clicks start.
 void StartFromMenu(const VirtualDisplay& display, int stripY);

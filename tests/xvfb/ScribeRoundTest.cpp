@@ -62,7 +62,7 @@ TEST(ScribeRoundOnX, LettersDraggedIntoTheirSlotsAreShownAndPhotographed) {
     ASSERT_TRUE(WaitForMenu(display, shot)) << "the main menu never showed";
 
     // Tab 1, start: a row of empty slots and as many loose letters.
-    StartFromMenu(display, 70);
+    StartFromMenu(display, 53);
     ASSERT_TRUE(WaitFor(display, shot, 30s, [&](const plat::Bitmap& s) {
         return EmptySlots(s).size() >= 2 && EmptySlots(s).size() == LooseLetters(s).size();
     })) << "the scribe board never showed";

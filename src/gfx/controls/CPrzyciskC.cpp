@@ -10,7 +10,10 @@ CPrzyciskC::CPrzyciskC(plat::Form& owner, const std::string& baseName, plat::Can
                        int y, plat::Action* action) try
     : owner_(owner), pictures_(baseName), target_(target) {
     image_ = std::make_unique<plat::Image>(owner);
-    image_->SetBounds(x, y, kWidth, kHeight);
+    // The usual buttons are 70 x 60; a larger shape in the pack makes a larger button.
+    const plat::Size shape = pictures_.Size();
+    const bool sized = shape.Width > 0 && shape.Height > 0;
+    image_->SetBounds(x, y, sized ? shape.Width : kWidth, sized ? shape.Height : kHeight);
     image_->SetVisible(true);
     if (action) image_->OnClick = [action] { action->Execute(); };
     previousProc_ = image_->WindowProc;

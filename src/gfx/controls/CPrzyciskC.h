@@ -1,6 +1,7 @@
 // Push button that wraps an image control it owns: it takes over the control's message handling
 // and composes itself into a target canvas (the game's buffer), then copies that part to the form.
-// The memory game uses it. Its size is fixed at 70 x 60.
+// The memory game uses it. Its size is its shape picture's (70 x 60 for all but the scoring
+// buttons of "Powiedz").
 #pragma once
 
 #include <functional>
