@@ -28,13 +28,14 @@ struct NamedPicture {
     int Height;
 };
 
-inline constexpr std::array<DataFile, 190> kDataFiles{{
+inline constexpr std::array<DataFile, 194> kDataFiles{{
     {"Data/Intf/Spec/R2_Tm0.xji", k800, true, FileKind::Picture, 800, 600},
     {"Data/Intf/Spec/R2_Tm1.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tm2.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tm3.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tm4.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tm5.xji", k800, true, FileKind::Picture, 225, 450},
+    {"Data/Intf/Spec/R2_Tm6.xji", k800, true, FileKind::Picture, 225, 450},
     {"Data/Intf/Spec/R2_Tmem2.xji", k800, true, FileKind::Picture, 800, 600},
     {"Data/Intf/Spec/R2_memObrM.xji", k800, true, FileKind::Mask, 200, 150},
     {"Data/Intf/Spec/R2_Tcnp.xji", k800, true, FileKind::Picture, 800, 600},
@@ -71,6 +72,7 @@ inline constexpr std::array<DataFile, 190> kDataFiles{{
     {"Data/Intf/Spec/R3_Tm3.xji", k1024, true, FileKind::Picture, 288, 576},
     {"Data/Intf/Spec/R3_Tm4.xji", k1024, true, FileKind::Picture, 288, 576},
     {"Data/Intf/Spec/R3_Tm5.xji", k1024, true, FileKind::Picture, 288, 576},
+    {"Data/Intf/Spec/R3_Tm6.xji", k1024, true, FileKind::Picture, 288, 576},
     {"Data/Intf/Spec/R3_Tmem2.xji", k1024, true, FileKind::Picture, 1024, 768},
     {"Data/Intf/Spec/R3_memObrM.xji", k1024, true, FileKind::Mask, 256, 192},
     {"Data/Intf/Spec/R3_Tcnp.xji", k1024, true, FileKind::Picture, 1024, 768},
@@ -112,6 +114,9 @@ inline constexpr std::array<DataFile, 190> kDataFiles{{
     {"Data/Intf/Spec/R3_lusBalW.xji", k1024, true, FileKind::SpriteWhite, 89, 122},
     {"Data/Intf/Spec/R3_lusUsmB.xji", k1024, true, FileKind::SpriteBlack, 92, 92},
     {"Data/Intf/Spec/R3_lusUsmW.xji", k1024, true, FileKind::SpriteWhite, 92, 92},
+    // The speaking game's card form.
+    {"Data/Intf/Spec/R2_Tpow.xji", k800, true, FileKind::Picture, 800, 600},
+    {"Data/Intf/Spec/R3_Tpow.xji", k1024, true, FileKind::Picture, 1024, 768},
     {"Data/Intf/Spec/mT_OPro_s.xji", k800, true, FileKind::Picture, 800, 600},
     {"Data/Intf/Spec/l3_s.xji", k800, true, FileKind::Picture, 160, 80},
     {"Data/Intf/Spec/mT_OPro_b.xji", k1024, true, FileKind::Picture, 1024, 768},
@@ -222,7 +227,7 @@ inline constexpr std::array<DataFile, 190> kDataFiles{{
     {"Data/Intf/Spec/R3_nurWA9-2.xji", k1024, false, FileKind::SpriteWhite, 106, 196},
 }};
 
-inline constexpr std::array<NamedPicture, 296> kNamedPictures{{
+inline constexpr std::array<NamedPicture, 320> kNamedPictures{{
     {"oprogramie_A", kBoth, NameKind::ButtonState, 70, 60},
     {"oprogramie_D", kBoth, NameKind::ButtonState, 70, 60},
     {"oprogramie_M", kBoth, NameKind::ButtonMask, 70, 60},
@@ -279,6 +284,27 @@ inline constexpr std::array<NamedPicture, 296> kNamedPictures{{
     {"karty_D", kBoth, NameKind::ButtonState, 70, 60},
     {"karty_M", kBoth, NameKind::ButtonMask, 70, 60},
     {"karty_", kBoth, NameKind::ButtonState, 70, 60},
+    // The speaking game's card form.
+    {"posluchaj_A", kBoth, NameKind::ButtonState, 70, 60},
+    {"posluchaj_D", kBoth, NameKind::ButtonState, 70, 60},
+    {"posluchaj_M", kBoth, NameKind::ButtonMask, 70, 60},
+    {"posluchaj_", kBoth, NameKind::ButtonState, 70, 60},
+    {"litery_A", kBoth, NameKind::ButtonState, 70, 60},
+    {"litery_D", kBoth, NameKind::ButtonState, 70, 60},
+    {"litery_M", kBoth, NameKind::ButtonMask, 70, 60},
+    {"litery_", kBoth, NameKind::ButtonState, 70, 60},
+    {"dobrze_A", kBoth, NameKind::ButtonState, 90, 76},
+    {"dobrze_D", kBoth, NameKind::ButtonState, 90, 76},
+    {"dobrze_M", kBoth, NameKind::ButtonMask, 90, 76},
+    {"dobrze_", kBoth, NameKind::ButtonState, 90, 76},
+    {"prawie_A", kBoth, NameKind::ButtonState, 90, 76},
+    {"prawie_D", kBoth, NameKind::ButtonState, 90, 76},
+    {"prawie_M", kBoth, NameKind::ButtonMask, 90, 76},
+    {"prawie_", kBoth, NameKind::ButtonState, 90, 76},
+    {"zle_A", kBoth, NameKind::ButtonState, 90, 76},
+    {"zle_D", kBoth, NameKind::ButtonState, 90, 76},
+    {"zle_M", kBoth, NameKind::ButtonMask, 90, 76},
+    {"zle_", kBoth, NameKind::ButtonState, 90, 76},
     {"s_malo_A", k800, NameKind::CheckButton, 115, 50},
     {"s_malo_D", k800, NameKind::CheckButton, 115, 50},
     {"s_srednio_g_A", k800, NameKind::CheckButton, 115, 50},
@@ -364,6 +390,11 @@ inline constexpr std::array<NamedPicture, 296> kNamedPictures{{
     {"b_szereg_SZ_D", k1024, NameKind::CheckButton, 118, 38},
     {"b_szereg_SS_A", k1024, NameKind::CheckButton, 118, 38},
     {"b_szereg_SS_D", k1024, NameKind::CheckButton, 118, 38},
+    // The speaking game's switch on the menu.
+    {"s_nagrywaj_A", k800, NameKind::CheckButton, 130, 30},
+    {"s_nagrywaj_D", k800, NameKind::CheckButton, 130, 30},
+    {"b_nagrywaj_A", k1024, NameKind::CheckButton, 166, 38},
+    {"b_nagrywaj_D", k1024, NameKind::CheckButton, 166, 38},
     {"S_CHBUT_A", kBoth, NameKind::CheckButton, 26, 26},
     {"S_CHBUT_D", kBoth, NameKind::CheckButton, 26, 26},
     {"scroll_D", kBoth, NameKind::ScrollNormal, 20, 16},

@@ -29,6 +29,7 @@ void Generate(const GeneratorOptions& options) {
         MakeDiver(studio, *set);
         MakeFormPictures(studio, *set);
         MakeMirrorPictures(studio, *set);
+        MakeSayItPictures(studio, *set);
     }
     MakeSharedFormPictures(studio);
     MakeRowTickBox(studio);

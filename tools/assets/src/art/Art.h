@@ -8,7 +8,7 @@ namespace assets {
 
 // Data/exio400j/*.xji (400x300) and Data/exio200b/*.xbi (150x200) of the 15 words.
 void MakeWordPictures(Studio& studio);
-// Main menu: background, the five tab pictures, captions, check buttons, please-wait sprite.
+// Main menu: background, the six tab pictures, captions, check buttons, please-wait sprite.
 void MakeMenuPictures(Studio& studio, const GraphicsSet& set);
 // The tick box of the recordings rows (both sets).
 void MakeRowTickBox(Studio& studio);
@@ -24,6 +24,8 @@ void MakeDiver(Studio& studio, const GraphicsSet& set);
 void MakeFormPictures(Studio& studio, const GraphicsSet& set);
 // The sibilant mirror: background, balloon and smiley.
 void MakeMirrorPictures(Studio& studio, const GraphicsSet& set);
+// The speaking game's card form: its background.
+void MakeSayItPictures(Studio& studio, const GraphicsSet& set);
 // Pictures used by both sets (splash, notice, summary, card back, please-wait).
 void MakeSharedFormPictures(Studio& studio);
 

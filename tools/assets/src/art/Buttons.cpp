@@ -8,6 +8,7 @@
 #include "Art.h"
 #include "Colours.h"
 #include "Picture.h"
+#include "TextPainter.h"
 
 namespace assets {
 
@@ -171,6 +172,58 @@ void WorksheetSheet(cairo_t* cr, double x, double y, double size) {
     }
 }
 
+// The therapist's three marks of a spoken word: a thick stroke in the mark's colour over a darker
+// edge, so that it reads on every state of the button, the yellow one on the highlight too.
+struct MarkColours {
+    uint32_t Fill, Edge;
+};
+
+void StrokeMark(cairo_t* cr, double size, const MarkColours& colours) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, size * 0.27);
+    SetSource(cr, colours.Edge);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, size * 0.17);
+    SetSource(cr, colours.Fill);
+    cairo_stroke(cr);
+}
+
+void Tick(cairo_t* cr, double x, double y, double size) {
+    cairo_move_to(cr, x + size * 0.14, y + size * 0.52);
+    cairo_line_to(cr, x + size * 0.40, y + size * 0.78);
+    cairo_line_to(cr, x + size * 0.88, y + size * 0.22);
+    StrokeMark(cr, size, {0x3DBE4A, 0x1D6B25});
+}
+
+void Wave(cairo_t* cr, double x, double y, double size) {
+    const double mid = y + size * 0.5, swing = size * 0.2;
+    cairo_move_to(cr, x + size * 0.1, mid + swing * 0.35);
+    cairo_curve_to(cr, x + size * 0.22, mid - swing * 1.3, x + size * 0.38, mid - swing * 1.3, x + size * 0.5, mid);
+    cairo_curve_to(cr, x + size * 0.62, mid + swing * 1.3, x + size * 0.78, mid + swing * 1.3, x + size * 0.9,
+                   mid - swing * 0.35);
+    StrokeMark(cr, size, {0xFFD21F, 0xA86A00});
+}
+
+void Cross(cairo_t* cr, double x, double y, double size) {
+    const double inner = size * 0.2, outer = size * 0.8;
+    cairo_move_to(cr, x + inner, y + inner);
+    cairo_line_to(cr, x + outer, y + outer);
+    cairo_move_to(cr, x + outer, y + inner);
+    cairo_line_to(cr, x + inner, y + outer);
+    StrokeMark(cr, size, {0xE8362F, 0x8A1010});
+}
+
+// Show or hide the word's letters: "Aa" in the buttons' own dark blue.
+IconPainter Letters(Studio& studio) {
+    TextPainter& text = studio.Text;
+    return [&text](cairo_t* cr, double x, double y, double size) {
+        TextStyle style{FontFace::Comic, size * 0.8, 0x1F4F80, 0xFFFFFF, std::max(1.5, size * 0.06)};
+        style.Size = text.FitSize(style, "Aa", size, size * 0.7);
+        text.DrawCentred(cr, style, x + size / 2, y + size / 2, "Aa");
+    };
+}
+
 }  // namespace
 
 void MakeButtons(Studio& studio) {
@@ -186,6 +239,12 @@ void MakeButtons(Studio& studio) {
     for (const auto& b : buttons) MakeButton(studio, b.Base, 70, 60, IconOf(studio, b.Icon));
     MakeButton(studio, "rrec", 70, 60, RecordDot);
     MakeButton(studio, "karty", 70, 60, WorksheetSheet);
+    // The speaking game's card form: listen to the model word, the letters, and the therapist's marks.
+    MakeButton(studio, "posluchaj", 70, 60, IconOf(studio, "ear"));
+    MakeButton(studio, "litery", 70, 60, Letters(studio));
+    MakeButton(studio, "dobrze", 90, 76, Tick);
+    MakeButton(studio, "prawie", 90, 76, Wave);
+    MakeButton(studio, "zle", 90, 76, Cross);
     MakeButton(studio, "up", 28, 28, IconOf(studio, "up-arrow"));
     MakeButton(studio, "down", 28, 28, IconOf(studio, "down-arrow"));
 

@@ -50,11 +50,13 @@ struct Tab {
     const char* Label;
     uint32_t Colour;
 };
-const Tab kTabs[5] = {
+constexpr int kTabCount = 6;
+const Tab kTabs[kTabCount] = {
     {"pencil", "Podpisz", 0xCFE8FF},
     {"flower-playing-cards", "Pary", 0xD8F5C8},
     {"magnifying-glass-tilted-left", "Co nie\npasuje?", 0xFFE0B8},
     {"diving-mask", "Nurek", 0xC8F0F0},
+    {"mouth", "Powiedz", 0xDDD5FF},
     {"studio-microphone", "Nagrania", 0xF3D6F5},
 };
 
@@ -106,17 +108,17 @@ void MakeTabs(Studio& studio, const GraphicsSet& set) {
     const int left = set.Pick(551, 705), top = set.Pick(74, 95);
     const int width = set.Pick(225, 288), height = set.Pick(450, 576);
     // Click ranges of the tabs (inclusive), in strip pixels.
-    const int ranges800[5][2] = {{6, 105}, {110, 190}, {200, 270}, {280, 345}, {360, 435}};
-    const int ranges1024[5][2] = {{12, 140}, {150, 250}, {260, 350}, {360, 450}, {460, 570}};
+    const int ranges800[kTabCount][2] = {{6, 72}, {78, 144}, {150, 216}, {222, 288}, {294, 360}, {366, 435}};
+    const int ranges1024[kTabCount][2] = {{12, 94}, {102, 184}, {192, 274}, {282, 364}, {372, 454}, {462, 570}};
     const auto& ranges = set.Big() ? ranges1024 : ranges800;
-    for (int selected = 0; selected < 5; ++selected) {
+    for (int selected = 0; selected < kTabCount; ++selected) {
         Screen strip(studio, set, left, top, width, height);
         DrawMenuScene(strip);
         cairo_t* cr = strip.Cr();
         cairo_identity_matrix(cr);
         // Unselected tabs first, so that the selected one lies on top of its neighbours.
         for (int pass = 0; pass < 2; ++pass) {
-            for (int t = 0; t < 5; ++t) {
+            for (int t = 0; t < kTabCount; ++t) {
                 if ((t == selected) != (pass == 1)) continue;
                 DrawTab(studio, cr, kTabs[t], ranges[t][0], ranges[t][1], width, t == selected, set.Scale);
             }
@@ -204,6 +206,9 @@ void MakeCheckButtons(Studio& studio, const GraphicsSet& set) {
         MakeCheckButton(studio, set, set.CheckPrefix + c.Name, c.Text, set.Pick(92, 118), set.Pick(30, 38), false,
                         false);
     }
+    // The speaking game's switch: whether the child's tries are recorded.
+    MakeCheckButton(studio, set, set.CheckPrefix + "nagrywaj", "nagrywaj próby", set.Pick(130, 166), set.Pick(30, 38),
+                    false);
 }
 
 void MakeCaptions(Studio& studio, const GraphicsSet& set) {
