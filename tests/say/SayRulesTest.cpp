@@ -139,7 +139,7 @@ TEST_F(SayRoundTest, EachScoreIsKeptAndCountedAndTheUndoTakesTheLastBack) {
     EXPECT_EQ(counted_.wrong, 1);
     EXPECT_EQ(counted_.hints, 0);
     EXPECT_EQ(counted_.activity, 5);
-    EXPECT_EQ(SharesText(round_.Shares()), "S – nagłos: 2 z 2 dobrze (100%) · SZ – nagłos: 0 z 1 dobrze (0%)");
+    EXPECT_EQ(SharesText(round_.Shares()), "S – nagłos: 2 z 2 (100%) · SZ – nagłos: 0 z 1 (0%)");
 }
 
 // An undone score gives its card back with the attempt's recording, so the take is not lost.
@@ -162,11 +162,11 @@ TEST_F(SayRoundTest, AStoreThatCannotKeepScoresSaysWhyAndTheGameGoesOn) {
     EXPECT_TRUE(round_.Finished());
     EXPECT_EQ(counted_.right, 1);
     EXPECT_EQ(counted_.hints, 1);
-    EXPECT_EQ(SharesText(round_.Shares()), "S – nagłos: 1 z 2 dobrze (50%)");
+    EXPECT_EQ(SharesText(round_.Shares()), "S – nagłos: 1 z 2 (50%)");
 }
 
 TEST(SayShares, ThePercentIsRounded) {
-    EXPECT_EQ(SharesText({{GL_SS, POS_WYGLOS, 3, 2}}), "Ś – wygłos: 2 z 3 dobrze (67%)");
+    EXPECT_EQ(SharesText({{GL_SS, POS_WYGLOS, 3, 2}}), "Ś – wygłos: 2 z 3 (67%)");
     EXPECT_EQ(SharesText({}), "");
 }
 

@@ -20,9 +20,9 @@ SayLayout::SayLayout(const CDisplay& display)
     picture = Box(*this, 200, 40, 400, 300);
     word = Box(*this, 160, 350, 480, 76);
     letters = At(*this, 665, 360);
-    listen = At(*this, 40, 468);
+    listen = At(*this, 28, 468);
     record = At(*this, 125, 468);
-    playBack = At(*this, 210, 468);
+    playBack = At(*this, 222, 468);
     right = At(*this, 365, 462);
     nearly = At(*this, 465, 462);
     wrong = At(*this, 565, 462);

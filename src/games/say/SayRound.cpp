@@ -98,7 +98,7 @@ std::string SharesText(const std::vector<SayRound::CellShare>& shares) {
     for (const SayRound::CellShare& c : shares) {
         if (!text.empty()) text += " · ";
         text += PhonemeLetters(c.Phoneme) + " – " + PositionName(c.Position) + ": " + std::to_string(c.Right) + " z " +
-                std::to_string(c.Scored) + " dobrze (" + std::to_string((c.Right * 200 + c.Scored) / (2 * c.Scored)) + "%)";
+                std::to_string(c.Scored) + " (" + std::to_string((c.Right * 200 + c.Scored) / (2 * c.Scored)) + "%)";
     }
     return text;
 }

@@ -69,5 +69,5 @@ private:
     std::string storeError_;
 };
 
-// "Ś – nagłos: 4 z 5 dobrze (80%)" for each cell, joined by " · "; empty when nothing was scored.
+// "Ś – nagłos: 4 z 5 (80%)" for each cell, joined by " · "; empty when nothing was scored.
 std::string SharesText(const std::vector<SayRound::CellShare>& shares);
