@@ -37,6 +37,8 @@ public:
     // A new game: these cards, in this order, under this session name; attempts are kept in store
     // (null keeps none).
     void Start(std::vector<SayCard> cards, std::string session, AttemptStore* store);
+    // Where the scores from now on are kept (null: nowhere).
+    void UseStore(AttemptStore* store) { store_ = store; }
 
     int CardCount() const { return static_cast<int>(cards_.size()); }
     // The card being scored (0-based); CardCount() once every card is scored.

@@ -99,17 +99,29 @@ void TFormPowiedz::NewGame() {
     take_.Release(false);
     CUstGry& settings = GameSettings();
     const std::vector<SayCard> cards = DealCards(SayCandidates(Words(), settings), SayWordCount(settings.Poziom));
-    OpenStore();
-    round_.Start(cards, SessionName(Runtime().Clock().UtcNow()), store_.get());
+    round_.Start(cards, SessionName(Runtime().Clock().UtcNow()), nullptr);
     takeError_.clear();
     Session().Begin(settings);
     ShowCard(true);
+    // The card is up first; the store opens before the therapist can score it (opening and checking
+    // the database takes longer than showing the card).
+    Runtime().Post([this, life = Life()] {
+        if (life.expired()) return;
+        OpenStore();
+        round_.UseStore(store_.get());
+        if (!notice_.empty()) PaintScreen();
+    });
 }
 
+// The store stays open from game to game while the child's folder stays the same and it can write.
 void TFormPowiedz::OpenStore() {
+    const std::optional<std::filesystem::path> folder = ChildFolder();
+    if (store_ && folder && store_->Folder() == *folder && store_->State() != AttemptStore::Opened::Unwritable) {
+        if (store_->State() == AttemptStore::Opened::Ready) notice_.clear();
+        return;
+    }
     store_.reset();
     notice_.clear();
-    const std::optional<std::filesystem::path> folder = ChildFolder();
     if (!folder) return;
     store_ = std::make_unique<AttemptStore>(*folder);
     switch (store_->State()) {
