@@ -1,8 +1,9 @@
 // Proves the data pack beside the built game complete and well-formed, read with the program's
 // own loaders: every data file at its size, every named picture, the font set's faces, the
-// sprite pairs' transparency, the buttons' masks and the sounds.
+// sprite pairs' transparency, the buttons' masks, the menu tabs' places and the sounds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "PackInventory.h"
+#include "app/CDisplay.h"
 #include "content/WordPictures.h"
 #include "content/WordTable.h"
 #include "gfx/BmpReader.h"
@@ -18,6 +20,7 @@
 #include "gfx/CTransFont.h"
 #include "gfx/Jpeg.h"
 #include "gfx/ResourcePack.h"
+#include "menu/TFormMainLayout.h"
 #include "platform/Bitmap.h"
 #include "support/Paths.h"
 
@@ -165,6 +168,36 @@ TEST(DataPack, SpritePairsAreClearInTheCornersAndOpaqueInTheMiddle) {
         ++pairs;
     }
     EXPECT_EQ(pairs, 3 + 40 + 4);  // please-wait, two zoom frames, 2 x 20 diver frames, 2 x 2 of the mirror
+}
+
+// The selected tab opens into the settings page: in the picture of tab k only tab k shows the page's
+// cream just under its top edge, where the menu's own layout takes the clicks of each tab.
+TEST(DataPack, EachTabPictureSelectsItsOwnTabInsideThatTabsClickRows) {
+    ASSERT_TRUE(PackIsBuilt());
+    const auto isPage = [](const uint8_t* bgr) {  // the page's cream 0xFFF4DC, give or take the JPEG
+        return std::abs(bgr[2] - 0xFF) + std::abs(bgr[1] - 0xF4) + std::abs(bgr[0] - 0xDC) <= 24;
+    };
+    for (const plat::Size screen : {plat::Size{800, 600}, plat::Size{1024, 768}}) {
+        const CDisplay display(screen);
+        const TFormMainLayout layout(display);
+        for (int selected = 1; selected <= TFormMainLayout::kTabCount; ++selected) {
+            SCOPED_TRACE(layout.TabPicturePath(selected));
+            plat::Bitmap picture;
+            ASSERT_TRUE(DecodeJpegFile(Game(layout.TabPicturePath(selected)).string(), picture));
+            const int x = picture.Width() * 6 / 10;  // right of the icon, above the label
+            for (int tab = 1; tab <= TFormMainLayout::kTabCount; ++tab) {
+                int top = -1, bottom = -1;
+                for (int y = 0; y < picture.Height(); ++y) {
+                    if (layout.TabAt(y) != tab) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+                ASSERT_GE(top, 0) << "tab " << tab << " takes no clicks";
+                const int y = top + (bottom - top) / 8;
+                EXPECT_EQ(isPage(picture.ScanLine(y) + 3 * x), tab == selected) << "tab " << tab << " at row " << y;
+            }
+        }
+    }
 }
 
 TEST(DataPack, EveryNamedPictureLoadsThroughOtworzBMPAtItsSize) {
