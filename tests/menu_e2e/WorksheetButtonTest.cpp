@@ -87,7 +87,7 @@ TEST_P(WorksheetButtonPlace, StandsInTheBottomRowCoversNothingAndLeavesWithTheRe
         run.ClickTab(TFormMain::kRecordingsTab);  // the recordings tab
     });
     run.Do([&] {
-        EXPECT_EQ(MenuRun::Menu().CurrentTab(), 5);
+        EXPECT_EQ(MenuRun::Menu().CurrentTab(), TFormMain::kRecordingsTab);
         EXPECT_FALSE(MenuRun::Menu().SettingsView().WorksheetButton().Visible());
         run.ClickTab(3);
     });

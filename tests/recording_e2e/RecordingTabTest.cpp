@@ -104,7 +104,7 @@ TEST(RecordingTab, RecordsANamedRowSurvivesRepaintsAndPlaysItBack) {
         run.App().Wait(2000);
     });
     run.Step([&] {
-        EXPECT_EQ(RecordingRun::Menu().CurrentTab(), 5);
+        EXPECT_EQ(RecordingRun::Menu().CurrentTab(), TFormMain::kRecordingsTab);
         run.Click(RecordingRun::Menu().RecordingsView().RecStopButton());
     });
     run.Step([&] {
@@ -280,8 +280,7 @@ TEST(RecordingTab, TheRecorderRestsWhileAGameIsOpen) {
     plat::Form* game = nullptr;
     run.Step([&] {
         EXPECT_FALSE(RecordingRun::Menu().RecordingsView().Recorder()->IsBusy());
-        const plat::Rect strip = RecordingRun::Menu().g_Menu->BoundsRect();
-        run.App().Click(strip.Left + 40, strip.Top + 150);  // the memory game
+        run.ClickTab(2);  // the memory game
     });
     run.Step([&] { run.Click(RecordingRun::Menu().SettingsView().StartButton()); });
     run.Step([&] {
