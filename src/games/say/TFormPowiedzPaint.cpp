@@ -77,7 +77,9 @@ void TFormPowiedz::PaintNotice(plat::Canvas& canvas) {
 }
 
 void TFormPowiedz::PaintWord(plat::Canvas& canvas) {
+    // After the last score the last card stays in view under the summary.
     const SayCard* card = round_.Current();
+    if (!card && !round_.ScoredCards().empty()) card = &round_.ScoredCards().back().Card;
     if (!card || !LettersShown()) return;
     const std::vector<Piece> pieces = WordPieces(Words().Entry(card->Entry).letters);
     // The largest size at which the whole word fits its line.
