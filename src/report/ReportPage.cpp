@@ -125,10 +125,10 @@ std::string SpeechSection(const std::vector<SpeechCell>& speech) {
 
 std::string RecentTable(const ReportData& data) {
     std::string out = "<section><h2>Ostatnie gry (" + std::to_string(data.Recent.size()) +
-                      ")</h2><table class=\"recent\"><tr><th class=\"text\">Data</th><th class=\"text\">Gra</th>"
+                      ")</h2><table class=\"recent\"><thead><tr><th class=\"text\">Data</th><th class=\"text\">Gra</th>"
                       "<th class=\"text\">Ilość zadań</th>"
                       "<th class=\"text\">Głoski</th><th class=\"text\">Pozycje</th><th>Czas</th><th>Dobre</th>"
-                      "<th>Błędne</th><th>Podpo&shy;wiedzi</th><th>Ukoń&shy;czona</th></tr>";
+                      "<th>Błędne</th><th>Podpo&shy;wiedzi</th><th>Ukoń&shy;czona</th></tr></thead>";
     for (const StatRecord& r : data.Recent) {
         const LocalTime t = ToLocal(r.Poczatek);
         char clock[8];
@@ -148,12 +148,12 @@ std::string Subject(const PageContext& context) {
 
 // Printed, every page repeats whose report it is at its top, and its number of all at the bottom,
 // so that loose pages of two children cannot be mixed up.
+// The margins do not inherit the body's font, so they name it again.
 std::string PrintedPageMargins(const PageContext& context) {
-    return "@page { @top-left { content: " + CssString(Subject(context)) +
-           "; font-size: 9pt; color: #555; vertical-align: bottom; }"
-           " @top-right { content: " + CssString("Mowiaki, " + PolishDate(context.Generated)) +
-           "; font-size: 9pt; color: #555; vertical-align: bottom; }"
-           " @bottom-right { content: \"strona \" counter(page) \" z \" counter(pages); font-size: 9pt; color: #555; } }\n";
+    const std::string look = "font-family: \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif; font-size: 9pt; color: #555;";
+    return "@page { @top-left { content: " + CssString(Subject(context)) + "; vertical-align: bottom; " + look + " }"
+           " @top-right { content: " + CssString("Mowiaki, " + PolishDate(context.Generated)) + "; vertical-align: bottom; " +
+           look + " } @bottom-right { content: \"strona \" counter(page) \" z \" counter(pages); " + look + " } }\n";
 }
 
 std::string Heading(const ReportData& data, const PageContext& context) {
