@@ -70,7 +70,7 @@ void ProgressReport100kRecords(benchmark::State& state) {
     Folder folder;
     std::ostringstream out, err;
     for (auto _ : state) {
-        if (report::WriteProgressReport(folder.Path() / "prgst3.stt", folder.Path() / "raport.html", kNow, out, err) != 0)
+        if (report::WriteProgressReport(folder.Path() / "prgst3.stt", folder.Path() / "raport.html", "", kNow, out, err) != 0)
             state.SkipWithError(err.str().c_str());
         out.str("");
     }

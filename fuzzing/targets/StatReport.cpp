@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!report::ParseStatBytes(std::span<const uint8_t>(data, size), contents)) return 0;
     const report::ReportData figures = report::BuildReport(contents, kNow);
     if (figures.Played + figures.Skipped != static_cast<int64_t>(contents.Records.size())) std::abort();
-    const std::string page = report::ReportHtml(figures, {"prgst3.stt", report::LocalTime{}});
+    const std::string page = report::ReportHtml(figures, {"prgst3.stt", "", report::LocalTime{}});
     if (page.find("</html>") == std::string::npos) std::abort();
     const std::string csv = report::StatCsv(contents, kNow);
     if (csv.empty()) std::abort();

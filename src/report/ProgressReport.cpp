@@ -45,15 +45,16 @@ int WriteCommandOutput(const fs::path& target, const plat::ByteProducer& produce
     return 0;
 }
 
-int WriteProgressReport(const fs::path& statFile, const fs::path& page, int64_t nowUnixMs, std::ostream& out,
-                        std::ostream& err) {
+int WriteProgressReport(const fs::path& statFile, const fs::path& page, const std::string& childName,
+                        int64_t nowUnixMs, std::ostream& out, std::ostream& err) {
     StatFileContents header;
     ReportBuilder builder(nowUnixMs);
     if (Told(ForEachStatRecord(statFile, [&builder](const StatRecord& r) { builder.Add(r); }, header), statFile, err))
         return 1;
     if (NamesTheStatistics(statFile, page, err)) return 1;
     const ReportData data = builder.Finish(header.TailBytes);
-    const PageContext context{statFile.string(), Now(nowUnixMs)};
+    // The file's name is enough for the reader: the child is named in the title.
+    const PageContext context{statFile.filename().string(), childName, Now(nowUnixMs)};
     // The speaking game's attempts lie beside the statistics file; none is simply no section.
     const std::vector<SpeechCell> speech = SpeechCells(ReadAttempts(statFile.parent_path()).value_or(std::vector<Attempt>{}));
     const std::string html = ReportHtml(data, context, speech);

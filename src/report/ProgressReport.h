@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "platform/WholeFile.h"
 
@@ -14,8 +15,9 @@ inline constexpr const char* kDefaultReportName = "Raport postępów.html";
 
 // 0 when written (its path printed on out), 1 with a message on err when the statistics file is
 // missing or unreadable or the page cannot be written.
+// childName: whose file it is, for the page's title and every printed page; empty without a child.
 int WriteProgressReport(const std::filesystem::path& statFile, const std::filesystem::path& page,
-                        int64_t nowUnixMs, std::ostream& out, std::ostream& err);
+                        const std::string& childName, int64_t nowUnixMs, std::ostream& out, std::ostream& err);
 // Writes what produce gives into target, whole or not at all; 0 with target's path printed on out,
 // 1 with the reason on err.
 int WriteCommandOutput(const std::filesystem::path& target, const plat::ByteProducer& produce, std::ostream& out,

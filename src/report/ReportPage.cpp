@@ -23,6 +23,11 @@ h3 { font-size: 12pt; margin: 14px 0 2px; }
 table { border-collapse: collapse; width: 100%; font-size: 9.5pt; }
 th, td { border-bottom: 1px solid #ddd; padding: 3px 6px; text-align: right; }
 td { white-space: nowrap; }
+/* Wide tables keep to the page by wrapping their words: the ten columns of the latest games, and
+   the speaking game's progress since its mastery. */
+table.recent { font-size: 9pt; }
+table.recent td.text, table.speech td:last-child { white-space: normal; }
+table.recent th, table.recent td { padding: 3px 4px; }
 th:first-child, td:first-child, td.text, th.text { text-align: left; }
 th { background: #eef5fa; }
 section, figure { break-inside: avoid; page-break-inside: avoid; }
@@ -104,7 +109,7 @@ std::string SpeechSection(const std::vector<SpeechCell>& speech) {
         "<section><h2>Wymowa</h2><p class=\"lead\">Każde słowo powiedziane w grze „Powiedz” i jego ocena: dobrze / "
         "prawie / źle. ★ oznacza, że w ostatnich " + std::to_string(kMasteryWindow) + " próbach było co najmniej " +
         std::to_string(kMasteryPercent) + "% ocen „dobrze” – można przejść do trudniejszych ćwiczeń.</p>"
-        "<table><tr><th class=\"text\">Głoska</th><th class=\"text\">Pozycja</th><th>Próby</th>"
+        "<table class=\"speech\"><tr><th class=\"text\">Głoska</th><th class=\"text\">Pozycja</th><th>Próby</th>"
         "<th>Ostatnia gra<br>dobrze / prawie / źle</th><th>Wszystkie gry<br>dobrze / prawie / źle</th><th>Ostatnie " + std::to_string(kMasteryWindow) + " prób</th></tr>";
     for (const SpeechCell& c : speech) {
         out += "<tr>" + Cell(c.Phoneme, true) + Cell(c.Position, true) + Cell(std::to_string(c.Counts.Total())) +
@@ -120,23 +125,39 @@ std::string SpeechSection(const std::vector<SpeechCell>& speech) {
 
 std::string RecentTable(const ReportData& data) {
     std::string out = "<section><h2>Ostatnie gry (" + std::to_string(data.Recent.size()) +
-                      ")</h2><table><tr><th class=\"text\">Data</th><th class=\"text\">Gra</th><th>Poziom</th>"
+                      ")</h2><table class=\"recent\"><thead><tr><th class=\"text\">Data</th><th class=\"text\">Gra</th>"
+                      "<th class=\"text\">Ilość zadań</th>"
                       "<th class=\"text\">Głoski</th><th class=\"text\">Pozycje</th><th>Czas</th><th>Dobre</th>"
-                      "<th>Błędne</th><th>Podpowiedzi</th><th>Ukończona</th></tr>";
+                      "<th>Błędne</th><th>Podpo&shy;wiedzi</th><th>Ukoń&shy;czona</th></tr></thead>";
     for (const StatRecord& r : data.Recent) {
         const LocalTime t = ToLocal(r.Poczatek);
         char clock[8];
         std::snprintf(clock, sizeof clock, "%02d:%02d", t.Hour, t.Minute);
         out += "<tr>" + Cell(PolishDate(t) + " " + clock, true) + Cell(GameName(r.IdGry), true) +
-               Cell(std::to_string(r.Poziom)) + Cell(PhonemeList(r.Gloski), true) + Cell(PositionList(r.Pozycja), true) +
+               Cell(AmountName(r.Poziom), true) + Cell(PhonemeList(r.Gloski), true) + Cell(PositionList(r.Pozycja), true) +
                Cell(Duration(r.Czas)) + Cell(std::to_string(r.Dobre)) + Cell(std::to_string(r.Zle)) +
                Cell(std::to_string(r.Pomoc)) + Cell(r.Ukonczona ? "tak" : "nie") + "</tr>";
     }
     return out + "</table></section>";
 }
 
+// "Raport postępów: Ala", or without a child just "Raport postępów": the page's heading.
+std::string Subject(const PageContext& context) {
+    return context.ChildName.empty() ? "Raport postępów" : "Raport postępów: " + context.ChildName;
+}
+
+// Printed, every page repeats whose report it is at its top, and its number of all at the bottom,
+// so that loose pages of two children cannot be mixed up.
+// The margins do not inherit the body's font, so they name it again.
+std::string PrintedPageMargins(const PageContext& context) {
+    const std::string look = "font-family: \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif; font-size: 9pt; color: #555;";
+    return "@page { @top-left { content: " + CssString(Subject(context)) + "; vertical-align: bottom; " + look + " }"
+           " @top-right { content: " + CssString("Mowiaki, " + PolishDate(context.Generated)) + "; vertical-align: bottom; " +
+           look + " } @bottom-right { content: \"strona \" counter(page) \" z \" counter(pages); " + look + " } }\n";
+}
+
 std::string Heading(const ReportData& data, const PageContext& context) {
-    std::string out = "<h1>Raport postępów</h1><p class=\"lead\">Mowiaki – gry logopedyczne. Raport z " +
+    std::string out = "<h1>" + Escape(Subject(context)) + "</h1><p class=\"lead\">Mowiaki – gry logopedyczne. Raport z " +
                       Escape(PolishDate(context.Generated)) + ".";
     if (data.Played > 0) {
         out += " Rozegrano " + CountedNoun(data.Played, "grę", "gry", "gier") + " od " +
@@ -169,8 +190,9 @@ std::string ReportHtml(const ReportData& data, const PageContext& context, const
         "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta charset=\"utf-8\">"
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-        "<title>Raport postępów – Mowiaki</title><style>";
+        "<title>" + Escape(Subject(context)) + " – Mowiaki</title><style>";
     page += kStyle;
+    page += PrintedPageMargins(context);
     page += "</style></head><body>\n";
     page += Heading(data, context);
     if (data.Played == 0) {

@@ -13,6 +13,7 @@ namespace report {
 
 struct PageContext {
     std::string StatFileName;  // the statistics file the figures come from, as shown to the reader
+    std::string ChildName;     // whose games these are, as the therapist typed it; empty without a child
     LocalTime Generated;       // when the page was made
 };
 

@@ -37,6 +37,15 @@ std::string GameName(int32_t id) {
     return "gra " + std::to_string(id);
 }
 
+std::string AmountName(int16_t poziom) {
+    switch (poziom) {
+        case CUstGry::kMalo: return "mało";
+        case CUstGry::kSrednio: return "średnio";
+        case CUstGry::kDuzo: return "dużo";
+        default: return std::to_string(poziom);
+    }
+}
+
 std::string PhonemeList(uint16_t gloski) { return JoinBits(gloski, GL_SZ, GL_DZZZ, PhonemeLetters); }
 std::string PositionList(uint16_t pozycja) { return JoinBits(pozycja, POS_NAGLOS, POS_WYGLOS, PositionName); }
 

@@ -12,6 +12,9 @@ namespace report {
 
 // The game's name from kGameNames; "gra N" for an unknown id.
 std::string GameName(int32_t id);
+// The amount of tasks a game was set to, as the menu's buttons say it: "mało", "średnio", "dużo";
+// the number itself for a value no menu sets.
+std::string AmountName(int16_t poziom);
 // "Ś, Ź" for the phonemes set in the mask, in the mask's bit order.
 std::string PhonemeList(uint16_t gloski);
 // "nagłos, śródgłos" for the positions set in the mask.

@@ -280,7 +280,7 @@ std::optional<int> RunCommandLine(const CommandLine& line, std::ostream& out, st
     }
     if (!line.Report) return 0;
     const fs::path page = line.ReportFile.empty() ? fs::path(report::kDefaultReportName) : line.ReportFile;
-    const int code = report::WriteProgressReport(statFile, page, now, out, err);
+    const int code = report::WriteProgressReport(statFile, page, child ? child->Name : "", now, out, err);
     if (code != 0 || !line.Open) return code;
     std::error_code ec;
     const std::string shown = fs::absolute(page, ec).string();

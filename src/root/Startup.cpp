@@ -22,6 +22,7 @@
 #include "root/ApplicationForms.h"
 #include "root/ChildSession.h"
 #include "root/FileLocations.h"
+#include "root/ProgramFolders.h"
 #include "root/GameTable.h"
 #include "root/ProgramReset.h"
 #include "root/WorksheetCommand.h"
@@ -174,6 +175,7 @@ void RunApplication(plat::Application& app, const std::vector<std::string>& args
     plat::Form* mainWindow = KeptForm(firstForm);
     if (!mainWindow) throw std::logic_error("start-up created no main window");
     GiveMenuItsWorksheets(app, options, where, startDir);
+    if (Forms().OProgramie) Forms().OProgramie->SetFolders(ProgramFolders(where));
     if (Forms().Main) session.AttachTo(*Forms().Main, asked.Kiosk || session.Profiles().KioskAtStart());
     SetMainWindow(mainWindow);
     app.Run(*mainWindow);

@@ -142,6 +142,36 @@ int PdfPageCount(const std::string& printed) {
     return count == std::string::npos ? -1 : std::atoi(printed.c_str() + count + 7);
 }
 
+// How far, in CSS pixels, the widest table of the page reaches past the column it stands in, laid
+// out by Chromium in a window of the given width; -1000 when it could not be measured. The page
+// forbids scripts, so a copy without that rule gets a script that measures the finished layout and
+// writes the result into the page, which --dump-dom then prints: nothing waits for time to pass.
+constexpr int kUnmeasured = -1000;
+
+int TableOverflow(const fs::path& folder, const std::string& html, int width) {
+    std::string probe = html;
+    const size_t rule = probe.find("<meta http-equiv=\"Content-Security-Policy\"");
+    if (rule != std::string::npos) probe.erase(rule, probe.find('>', rule) + 1 - rule);
+    const size_t end = probe.rfind("</body>");
+    if (end == std::string::npos) return kUnmeasured;
+    probe.insert(end, R"(<script>
+let worst = document.documentElement.scrollWidth - document.documentElement.clientWidth;
+for (const t of document.querySelectorAll('table'))
+  worst = Math.max(worst, Math.round(t.getBoundingClientRect().right - t.parentElement.getBoundingClientRect().right));
+document.body.insertAdjacentHTML('beforeend', '<p>past the ' + 'column: ' + worst + '</p>');
+</script>)");
+    const fs::path file = folder / "probe.html";
+    WriteBytes(file, probe);
+    fs::remove(folder / "chromium.log");
+    const std::vector<std::string> args = {"--dump-dom", "--window-size=" + std::to_string(width) + ",900",
+                                           "file://" + file.string()};
+    if (RunChromium(folder, args) != 0) return kUnmeasured;
+    const std::string dom = ReadText(folder / "chromium.log");
+    const std::string result = "<p>past the column: ";  // not in the script itself
+    const size_t at = dom.find(result);
+    return at == std::string::npos ? kUnmeasured : std::atoi(dom.c_str() + at + result.size());
+}
+
 TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed: run scripts/setup";
     TimeZone utc("UTC");
@@ -153,7 +183,7 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     const fs::path page = folder / "progress-report.html", shot = folder / "progress-report.png";
     fs::remove(shot);
     std::ostringstream out, err;
-    ASSERT_EQ(report::WriteProgressReport(temp / "prgst3.stt", page, kNow, out, err), 0) << err.str();
+    ASSERT_EQ(report::WriteProgressReport(temp / "prgst3.stt", page, "Zuzanna Żak", kNow, out, err), 0) << err.str();
 
     const std::string shown = "file://" + page.string();
     ASSERT_EQ(RunChromium(temp.Path(), {"--screenshot=" + shot.string(), "--window-size=1200,2000", shown}), 0)
@@ -174,6 +204,33 @@ TEST(ReportInBrowser, ChromiumRendersThePageWithItsCharts) {
     ASSERT_EQ(RunChromium(temp.Path(), {"--print-to-pdf=" + pdf.string(), "--no-pdf-header-footer", shown}), 0)
         << ReadText(temp / "chromium.log");
     ExpectA4Pdf(ReadText(pdf));
+}
+
+// Every table, the ten columns of the latest games too, keeps within the page: on a screen 1024
+// pixels wide and in print on A4, whose 14 mm margins leave 182 mm (687.9 CSS pixels) of width.
+// Chromium lays a printed page out as the screen at that width as long as no rule is for print
+// alone, and it would shrink a whole printed page to fit a table that is too wide.
+TEST(ReportInBrowser, EveryTableFitsTheScreenAndThePrintedPage) {
+    if (access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed: run scripts/setup";
+    TimeZone utc("UTC");
+    testsupport::TempDir temp;
+    // The latest game practised every sound in every position: the longest cells the table has.
+    std::vector<Game> games = FourWeeks();
+    games.push_back({3, 2026, 4, 28, 20, 0, 3, GL_ALL, POS_ALL, 4000, 1, 12, 130, 25});
+    WriteBytes(temp / "prgst3.stt", StatBytes(games));
+    WriteFourWeeksOfAttempts(temp.Path());
+    const fs::path page = temp / "raport.html";
+    std::ostringstream out, err;
+    ASSERT_EQ(report::WriteProgressReport(temp / "prgst3.stt", page, "Zuzanna Żak", kNow, out, err), 0) << err.str();
+    const std::string html = ReadText(page);
+    ASSERT_NE(html.find("nagłos, śródgłos, wygłos"), std::string::npos);
+
+    ASSERT_EQ(html.find("@media print"), std::string::npos);
+    for (const int width : {1024, 687}) {
+        const int overflow = TableOverflow(temp.Path(), html, width);
+        ASSERT_NE(overflow, kUnmeasured) << width << "\n" << ReadText(temp / "chromium.log");
+        EXPECT_LE(overflow, 0) << width;
+    }
 }
 
 TEST(WorksheetInBrowser, ChromiumShowsTheCardsAndPrintsEachSectionOnAnA4PageOfItsOwn) {

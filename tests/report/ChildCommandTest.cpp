@@ -89,5 +89,48 @@ TEST_F(ChildCommand, AnUnknownOrBadChildEndsWithAMessageAndWritesNothing) {
     EXPECT_EQ(line.GameArgs, (std::vector<std::string>{"--child", "Ala", "--kiosk", "--window", "800x600"}));
 }
 
+
+// Printed reports of two children must not be mixed up: the child's name heads the page, its title
+// and every printed page, as text whatever the name holds; the footnote names the file, not the
+// path. Without a child the page is simply the program's report.
+TEST_F(ChildCommand, TheReportNamesItsChildAsTextAndTheFileByItsName) {
+    const std::vector<Game> known = KnownGames();
+    ChildProfiles profiles(program.Path());
+    const std::string name = "Ola <b>\"Zoja\"</b> & Ł\\'";
+    const auto child = profiles.Add(name, nullptr);
+    ASSERT_TRUE(child);
+    WriteBytes(child->Folder / "prgst3.stt", StatBytes(known));
+    WriteBytes(program / "prgst3.stt", StatBytes(known));
+    const fs::path page = work / "raport.html";
+
+    ASSERT_EQ(Ask({"--report", page.string(), "--no-open", "--child", name}).Code, 0);
+    const std::string html = ReadText(page);
+    const std::string inHtml = "Raport postępów: Ola &lt;b&gt;&quot;Zoja&quot;&lt;/b&gt; &amp; Ł\\&#39;";
+    EXPECT_NE(html.find("<title>" + inHtml + " – Mowiaki</title>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<h1>" + inHtml + "</h1>"), std::string::npos);
+    // The printed pages' header: a CSS string that neither ends early nor closes the style.
+    EXPECT_NE(html.find("@top-left { content: \"Raport postępów: Ola \\3c b\\3e \\22 Zoja\\22 \\3c /b\\3e  \\26  Ł\\5c '\""),
+              std::string::npos) << html;
+    EXPECT_EQ(html.find(name), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    const std::string shown = PageText(html);
+    EXPECT_NE(shown.find("Dane z pliku statystyk prgst3.stt."), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(program.Path().string()), std::string::npos);
+
+    // The child of the last run, when none is named.
+    ASSERT_TRUE(profiles.SetLastChild(*child));
+    ASSERT_EQ(Ask({"--report", page.string(), "--no-open"}).Code, 0);
+    EXPECT_NE(ReadText(page).find("<h1>" + inHtml + "</h1>"), std::string::npos);
+
+    // Before any child: the user folder's own file, and a title without a name.
+    fs::remove_all(program / kChildrenFolder);
+    fs::remove(program / kProgramSettingsFile);
+    ASSERT_EQ(Ask({"--report", page.string(), "--no-open"}).Code, 0);
+    const std::string plain = ReadText(page);
+    EXPECT_NE(plain.find("<title>Raport postępów – Mowiaki</title>"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("<h1>Raport postępów</h1>"), std::string::npos);
+    EXPECT_NE(plain.find("@top-left { content: \"Raport postępów\";"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace reporttest

@@ -25,7 +25,7 @@ protected:
     fs::path Page() const { return dir / "raport.html"; }
     fs::path Csv() const { return dir / "gry.csv"; }
 
-    int MakePage() { return report::WriteProgressReport(Stats(), Page(), kNow, out, err); }
+    int MakePage() { return report::WriteProgressReport(Stats(), Page(), "", kNow, out, err); }
     int MakeCsv() { return report::WriteStatCsv(Stats(), Csv(), kNow, out, err); }
     std::string PageShown() { return PageText(ReadText(Page())); }
 };
@@ -62,8 +62,8 @@ TEST_F(ReportFileTest, KnownGamesGiveTheirSummaryDaysAndSoundsOnThePage) {
     }
 
     // The latest games, newest first.
-    const size_t newest = page.find("04.03.2026 08:00 Co nie pasuje? 2 DŹ wygłos 1 min 0 s 1 3 3 nie");
-    const size_t oldest = page.find("02.03.2026 09:00 Pary 1 Ś nagłos 2 min 5 s 6 2 1 tak");
+    const size_t newest = page.find("04.03.2026 08:00 Co nie pasuje? średnio DŹ wygłos 1 min 0 s 1 3 3 nie");
+    const size_t oldest = page.find("02.03.2026 09:00 Pary mało Ś nagłos 2 min 5 s 6 2 1 tak");
     ASSERT_NE(newest, std::string::npos) << page;
     ASSERT_NE(oldest, std::string::npos) << page;
     EXPECT_LT(newest, oldest);
@@ -214,7 +214,7 @@ TEST_F(ReportFileTest, TheStatisticsFileIsNeverChanged) {
     EXPECT_EQ(MakePage(), 0);
     EXPECT_EQ(MakeCsv(), 0);
     // Pointing an output at the statistics file, by any name, is refused.
-    EXPECT_EQ(report::WriteProgressReport(Stats(), Stats(), kNow, out, err), 1);
+    EXPECT_EQ(report::WriteProgressReport(Stats(), Stats(), "", kNow, out, err), 1);
     EXPECT_EQ(report::WriteStatCsv(Stats(), dir / "." / "prgst3.stt", kNow, out, err), 1);
     EXPECT_NE(err.str().find("to plik statystyk"), std::string::npos);
 
@@ -229,7 +229,7 @@ TEST_F(ReportFileTest, TheStatisticsFileIsNeverChanged) {
 TEST_F(ReportFileTest, AnOutputThatCannotBeWrittenIsToldAndLeavesNothingBehind) {
     WriteBytes(Stats(), StatBytes(KnownGames()));
     const fs::path nowhere = dir / "no such folder" / "raport.html";
-    EXPECT_EQ(report::WriteProgressReport(Stats(), nowhere, kNow, out, err), 1);
+    EXPECT_EQ(report::WriteProgressReport(Stats(), nowhere, "", kNow, out, err), 1);
     EXPECT_NE(err.str().find("Nie można zapisać pliku"), std::string::npos) << err.str();
     EXPECT_EQ(report::WriteStatCsv(Stats(), dir.Path(), kNow, out, err), 1);
     EXPECT_NE(err.str().find("jest folderem"), std::string::npos) << err.str();

@@ -35,4 +35,10 @@ TEST(ReportText, DurationsSharesAndCounts) {
     EXPECT_EQ(PhonemeLetters(GL_DZZ), "DŻ");
 }
 
+
+TEST(ReportText, AmountsAreTheMenusWordsAndAStrangeValueStaysANumber) {
+    const std::pair<int16_t, const char*> cases[] = {{1, "mało"}, {2, "średnio"}, {3, "dużo"}, {0, "0"}, {7, "7"}, {-1, "-1"}};
+    for (const auto& [poziom, shown] : cases) EXPECT_EQ(report::AmountName(poziom), shown) << poziom;
+}
+
 }  // namespace

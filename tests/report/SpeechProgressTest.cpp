@@ -99,7 +99,7 @@ TEST(SpeechProgress, TheReportShowsTheSectionOnlyWhenThereAreAttempts) {
     WriteBytes(dir / "prgst3.stt", StatBytes(KnownGames()));
     std::ostringstream out, err;
     const auto page = [&] {
-        EXPECT_EQ(report::WriteProgressReport(dir / "prgst3.stt", dir / "raport.html", kNow, out, err), 0) << err.str();
+        EXPECT_EQ(report::WriteProgressReport(dir / "prgst3.stt", dir / "raport.html", "", kNow, out, err), 0) << err.str();
         return PageText(ReadText(dir / "raport.html"));
     };
     EXPECT_EQ(page().find("Wymowa"), std::string::npos);

@@ -1,6 +1,7 @@
 // The about form: its layout in both graphics sets, its links, and Esc and stop closing it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/CDisplay.h"
 #include "app/TFormOProgramie.h"
 #include "gfx/CBlad.h"
+#include "platform/TextRenderer.h"
 #include "support/HeadlessApp.h"
 
 namespace shelltest {
@@ -30,6 +32,13 @@ const Screen kScreens[] = {
 std::string Name(const Screen& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
 int Right(const plat::Label& l) { return l.Left() + l.Width(); }
+
+// The dark panel of the about picture: drawn at (210, 170) to (590, 550) for 800 x 600 and scaled
+// with the set.
+plat::Rect PanelOf(const Screen& s) {
+    const auto scaled = [&s](int v) { return v * s.setWidth / 800; };
+    return plat::Rect{s.x0 + scaled(210), s.y0 + scaled(170), s.x0 + scaled(590), s.y0 + scaled(550)};
+}
 int Centre(const plat::Label& l) { return l.Left() + l.Width() / 2; }
 
 TEST(TFormOProgramie, LabelsFollowOneAnotherDownTheSet) {
@@ -53,22 +62,28 @@ TEST(TFormOProgramie, LabelsFollowOneAnotherDownTheSet) {
         for (plat::Label* l : {&about.LabelPrawa1(), &about.LabelPrawa2(), &about.LabelISBN()})
             EXPECT_LE(std::abs(Centre(*l) - centre), 1);
 
+        // The headings at the panel's left, their lines indented under them; without folders
+        // their heading and lines stay hidden.
+        const plat::Rect panel = PanelOf(s);
+        const int left = panel.Left + (s.setWidth == 800 ? 16 : 20);
         const plat::Label& kontakt = about.LabelKontakt();
         EXPECT_EQ(kontakt.Caption(), "Kontakt:");
-        EXPECT_EQ(kontakt.Top(), about.LabelPrawa2().Top() + 40);
-        EXPECT_EQ(kontakt.Left(), centre - (kontakt.Width() / 2 + about.LabelF(1).Width() / 2 + 6));
-        EXPECT_EQ(about.LabelF(1).Top(), kontakt.Top());
-        EXPECT_EQ(about.LabelF(1).Left(), Right(kontakt) + 6);
-        for (int n = 2; n <= 7; ++n) {
-            EXPECT_EQ(about.LabelF(n).Top(), about.LabelF(n - 1).Top() + 16) << n;
-            EXPECT_EQ(about.LabelF(n).Left(), about.LabelF(1).Left()) << n;
-        }
+        EXPECT_EQ(kontakt.Left(), left);
+        EXPECT_GT(kontakt.Top(), about.LabelPrawa2().Top());
+        EXPECT_EQ(about.LabelF(6).Caption(), TFormOProgramie::kWebAddress);
+        EXPECT_EQ(about.LabelF(7).Caption(), TFormOProgramie::kMailAddress);
+        EXPECT_GT(about.LabelF(6).Left(), left);
+        EXPECT_EQ(about.LabelF(7).Left(), about.LabelF(6).Left());
+        EXPECT_GT(about.LabelF(6).Top(), kontakt.Top());
+        EXPECT_GT(about.LabelF(7).Top(), about.LabelF(6).Top());
+        EXPECT_FALSE(about.LabelPliki().Visible());
+        for (int n = 1; n <= 5; ++n) EXPECT_FALSE(about.LabelF(n).Visible()) << n;
         EXPECT_EQ(about.LabelAut().Caption(), "Autorzy programu:");
-        EXPECT_EQ(about.LabelAut().Top(), about.LabelF(7).Top() + 40);
-        EXPECT_EQ(Right(about.LabelAut()), about.LabelF(2).Left() - 6);
-        EXPECT_EQ(about.LabelAutList().Top(), about.LabelAut().Top());
-        EXPECT_EQ(about.LabelAutList().Left(), Right(about.LabelAut()) + 6);
-        EXPECT_EQ(about.LabelAutList().Width(), 270);
+        EXPECT_EQ(about.LabelAut().Left(), left);
+        EXPECT_GT(about.LabelAut().Top(), about.LabelF(7).Top());
+        EXPECT_EQ(about.LabelAutList().Left(), about.LabelF(6).Left());
+        EXPECT_GT(about.LabelAutList().Top(), about.LabelAut().Top());
+        EXPECT_LE(Right(about.LabelAutList()), panel.Right);
 
         const bool small = s.setWidth == 800;
         EXPECT_EQ(about.imgLogo().Left(), s.x0 + (small ? 320 : 410));
@@ -79,6 +94,7 @@ TEST(TFormOProgramie, LabelsFollowOneAnotherDownTheSet) {
         // Nothing the user reads may run off the screen.
         for (int n = 1; n <= 7; ++n) EXPECT_LE(Right(about.LabelF(n)), s.x0 + s.setWidth) << n;
         EXPECT_GE(about.LabelAut().Left(), s.x0);
+        EXPECT_EQ(about.Panel(), panel);
     }
 }
 
@@ -151,6 +167,73 @@ TEST(TFormOProgramie, LinksAreFixedAddresses) {
     EXPECT_EQ(std::string(TFormOProgramie::kWebAddress).rfind("https://", 0), 0u);
     const std::string mail = TFormOProgramie::kMailTo;
     EXPECT_EQ(mail, std::string("mailto:") + TFormOProgramie::kMailAddress + "?subject=Mowiaki%201.0");
+}
+
+
+// A therapist's folders, as long as a real home can make them.
+std::vector<TFormOProgramie::Folder> LongFolders() {
+    const std::filesystem::path home = "/home/terapeutka-zuzanna-brzeczyszczykiewicz/.local/share/mowiaki";
+    return {{"dane (obrazki, dźwięki)", "/usr/share/mowiaki/Data"},
+            {"statystyki gier", home / "prgst3.stt"},
+            {"nagrania głosu", home / "Nagrane"},
+            {"dzieci", home / "dzieci"},
+            {"własne nagrania słów", home / "Glos"}};
+}
+
+// With the real pack at the size of each set, the program's facts and long folders: every text
+// lies inside the background's dark panel and above the stop button, each folder line keeps its
+// name and the end of its path, and no wrapped line ends with a one-letter word. The screens stay
+// in <build>/screenshots/ for a person to look at.
+TEST(TFormOProgramie, RealPackTextStaysInsideThePanel) {
+    ASSERT_TRUE(RealProgramDir::Available());
+    for (const Screen& s : {kScreens[0], kScreens[2]}) {
+        SCOPED_TRACE(Name(s));
+        RealProgramDir dir;
+        HeadlessApp app(s.width, s.height);
+        SetDisplay(plat::Size{s.width, s.height});
+        TFormOProgramie about;
+        const std::vector<TFormOProgramie::Folder> folders = LongFolders();
+        about.SetFolders(folders);
+        app.Step([&] { about.Show(); });
+        app.Step([&] {
+            const std::filesystem::path shots = testsupport::BuildDir() / "screenshots";
+            std::filesystem::create_directories(shots);
+            EXPECT_TRUE(app.SaveScreenshot(shots / ("about-" + Name(s) + ".png")));
+
+            const plat::Rect panel = PanelOf(s);
+            std::vector<plat::Label*> texts = {&about.LabelVer(),  &about.LabelPrawa1(), &about.LabelPrawa2(),
+                                               &about.LabelKontakt(), &about.LabelPliki(), &about.LabelAut(),
+                                               &about.LabelAutList()};
+            for (int n = 1; n <= 7; ++n) texts.push_back(&about.LabelF(n));
+            for (const plat::Label* l : texts) {
+                SCOPED_TRACE(l->Caption());
+                EXPECT_TRUE(l->Visible());
+                EXPECT_GT(l->Width(), 0);
+                EXPECT_GE(l->Left(), panel.Left + 8);
+                EXPECT_LE(Right(*l), panel.Right - 8);
+                EXPECT_GE(l->Top(), panel.Top);
+                EXPECT_LE(l->Top() + l->Height(), about.StopButton().Top());
+            }
+            for (int n = 1; n <= 5; ++n) {
+                const std::string& line = about.LabelF(n).Caption();
+                const std::string path = folders[n - 1].Path.string();
+                const std::string end = path.substr(path.rfind('/'));
+                EXPECT_EQ(line.rfind(folders[n - 1].Name + ": ", 0), 0u) << line;
+                EXPECT_EQ(line.substr(line.size() - end.size()), end) << line;
+                EXPECT_GT(about.LabelF(n).Top(), about.LabelPliki().Top());
+            }
+
+            const plat::Label& authors = about.LabelAutList();
+            const std::vector<std::string> lines = plat::WrapText(authors.Font(), authors.Caption(), authors.Width());
+            EXPECT_GE(lines.size(), 2u);
+            EXPECT_EQ(authors.Height(), static_cast<int>(lines.size()) * plat::TextRenderer::Instance().LineHeight(authors.Font()));
+            for (size_t i = 0; i + 1 < lines.size(); ++i) {
+                const std::string last = lines[i].substr(lines[i].rfind(' ') + 1);
+                EXPECT_GT(last.size(), 1u) << "line " << i << " ends with \"" << last << "\"";
+            }
+        });
+        app.Run(about);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "StartupHarness.h"
@@ -17,7 +18,9 @@
 #include "play/CUstGry.h"
 #include "platform/Form.h"
 #include "platform/SingleInstance.h"
+#include "app/TFormOProgramie.h"
 #include "root/ApplicationForms.h"
+#include "root/CommandLine.h"
 
 namespace startuptest {
 namespace {
@@ -54,6 +57,38 @@ void ExpectCleanEnd(const StartupHarness& h, const fs::path& startDir) {
     EXPECT_FALSE(HasSlowa());
     plat::SingleInstance again("Mowiaki MUTEX", h.InstanceDir());
     EXPECT_TRUE(again.Acquired());
+}
+
+// The about form of a real run names the folders of the program's files as --help does.
+TEST(Startup, TheAboutFormShowsTheFoldersTheHelpLists) {
+    REQUIRE_GAME_PACK();
+    StartupHarness h(1024, 768);
+    h.LinkGamePack();
+    std::ostringstream help, ignored;
+    CommandContext context;
+    context.ProgramDir = h.ProgramDir();
+    ASSERT_EQ(RunCommandLine(ParseCommandLine({"--help"}), help, ignored, context), 0);
+    bool seen = false;
+    h.Step([] { Forms().OProgramie->ShowModal(); });
+    h.Step([&] {
+        TFormOProgramie& about = *Forms().OProgramie;
+        EXPECT_TRUE(about.LabelPliki().Visible());
+        for (int n = 1; n <= TFormOProgramie::kFolderLines; ++n) {
+            const std::string line = about.LabelF(n).Caption();
+            const size_t colon = line.find(": ");
+            ASSERT_NE(colon, std::string::npos) << line;
+            const size_t ellipsis = line.find("…");
+            const std::string path = line.substr(ellipsis == std::string::npos ? colon + 2 : ellipsis + 3);
+            EXPECT_NE(help.str().find("  " + line.substr(0, colon) + " "), std::string::npos) << line;
+            EXPECT_NE(help.str().find(path), std::string::npos) << line;
+            EXPECT_TRUE(about.LabelF(n).Visible());
+        }
+        seen = true;
+        about.Close();
+    });
+    h.LeaveProgram();
+    EXPECT_EQ(h.Run(), 0);
+    EXPECT_TRUE(seen);
 }
 
 TEST(Startup, ScreenBelow800x600ShowsCode2OverTheSplashAndCreatesNoForm) {
