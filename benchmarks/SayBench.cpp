@@ -3,7 +3,8 @@
 //  - from the therapist's score (a key, 1, 2 or 3 in turn) to the next card on the screen, the
 //    attempt committed to wymowa.db on the way: every press of thirty-word games. Goal: p99 at
 //    most 50 ms.
-//  - the game's start, from the start button to its first card on the screen, beside the decoding
+//  - the game's start, from the start button to the first presented screen with its first card
+//    (the tab was shown first, as a therapist chooses there), beside the decoding
 //    of what that card shows (its background, its word's picture at card size and its buttons'
 //    pictures). Goal: a ratio of 1.2 or less (start_ratio, of the medians; the first start of a run
 //    also makes the form's screen and is reported alone as start_first_ms).
@@ -77,18 +78,25 @@ Measured PlayGames(int games) {
     Measured out;
     ProgramRun run(800, 600);
     Clock::time_point pressed{}, started{};
+    // The start ends when a screen with the first card is presented.
+    bool starting = false;
+    run.App().Backend().OnPresent = [&](const plat::Bitmap&) {
+        if (!starting || !Say() || !Say()->Round().Current()) return;
+        starting = false;
+        out.startMs.push_back(Ms(Clock::now() - started));
+    };
     run.Step([&] {
         UstPowiedz().Poziom = CUstGry::kDuzo;
         run.ClickTab(TFormMainLayout::kPowiedzTab);
     });
     for (int game = 0; game < games; ++game) {
         run.Do([&] {
+            starting = true;
             started = Clock::now();
             run.Click(ProgramRun::Menu().SettingsView().StartButton());
         });
         run.Phase([&] {
             if (!Say() || !Say()->Round().Current()) return false;
-            out.startMs.push_back(Ms(Clock::now() - started));
             out.floorMs.push_back(DecodeFloorMs(*Say()));
             return true;
         }, 200);

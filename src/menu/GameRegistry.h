@@ -27,6 +27,9 @@ struct GameEntry {
     // game keeps what the check computes. Not ready: the catalogue cannot fill the game (notice 3,
     // with the words found and needed).
     std::function<GameReadiness(plat::Form* form)> CanStart;
+    // Runs whenever the game's tab is shown (so it must be cheap once done): work that the start
+    // would otherwise wait for. Empty for a game that prepares at its start.
+    std::function<void(plat::Form* form)> Prepare;
     // The form made at start-up; borrowed, kept for the run by the program.
     plat::Form* Form = nullptr;
 };

@@ -129,6 +129,7 @@ void TFormMain::ShowTab() {
     } else {
         recordings_->Leave();
         settings_->Show();
+        if (GameEntry* game = Games().ForTab(currentTab_); game && game->Prepare) game->Prepare(game->Form);
     }
 }
 

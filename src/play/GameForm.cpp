@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/CDisplay.h"
 #include "gfx/PictureLimits.h"
@@ -48,7 +49,7 @@ std::optional<std::filesystem::path> GameForm::ChildFolder() const {
 }
 
 void GameForm::BindEvents() {
-    OnFirstShow = [this] { MakeScreenBitmaps(); };
+    OnFirstShow = [this] { PrepareScreen(); };
     OnShow = [this] {
         GameShown();
         NewGameAction().Execute();
@@ -60,6 +61,11 @@ void GameForm::BindEvents() {
     OnKeyPress = [this](char32_t& key) { FormKeyPress(key); };
     OnMouseDown = [this](plat::MouseButton button, plat::ShiftState, int x, int y) { FormMouseDown(button, x, y); };
     OnMouseWheel = [this](plat::ShiftState, int, plat::Point, bool&) { session_.NoteActivity(); };
+}
+
+void GameForm::PrepareScreen() {
+    if (std::exchange(screenMade_, true)) return;
+    MakeScreenBitmaps();
 }
 
 void GameForm::MakeScreenBitmaps() {

@@ -40,6 +40,13 @@ protected:
     // Before the new game of each showing.
     virtual void GameShown() {}
 
+public:
+    // Decodes the background and makes the screen buffer now rather than at the first show (a
+    // game whose tab is on the menu gets ready while the therapist chooses); once.
+    void PrepareScreen();
+
+protected:
+
     virtual void FormClose() {}
     virtual void FormMouseDown(plat::MouseButton button, int x, int y);
     virtual void FormKeyPress(char32_t& key);
@@ -77,6 +84,7 @@ private:
     plat::Bitmap background_;
     plat::Bitmap screenBuffer_;
     GameSession session_;
+    bool screenMade_ = false;
 };
 
 // Makes a game's form for the run; anything but a CBlad thrown while it is made counts as missing

@@ -23,6 +23,11 @@ std::vector<GameEntry> GameTable() {
         f.Prepare();
         return f.Readiness();
     }));
-    table.push_back(MakeGameEntry<TFormPowiedz>(TFormMainLayout::kPowiedzTab, UstPowiedz, false, [](TFormPowiedz& f) { return f.Readiness(); }));
+    GameEntry say = MakeGameEntry<TFormPowiedz>(TFormMainLayout::kPowiedzTab, UstPowiedz, false,
+                                                [](TFormPowiedz& f) { return f.Readiness(); });
+    say.Prepare = [](plat::Form* form) {
+        if (auto* game = dynamic_cast<TFormPowiedz*>(form)) game->PrepareFirstCard();
+    };
+    table.push_back(std::move(say));
     return table;
 }

@@ -91,6 +91,11 @@ GameReadiness TFormPowiedz::Readiness() {
     return GameReadiness{words > 0, words, 1};
 }
 
+void TFormPowiedz::PrepareFirstCard() {
+    PrepareScreen();
+    OpenFonts();
+}
+
 bool TFormPowiedz::LettersShown() const { return GameSettings().PokazLitery; }
 
 bool TFormPowiedz::Recorded() const { return GameSettings().NagrywajProby; }

@@ -38,6 +38,9 @@ public:
 
     // Whether the chosen sounds and positions have any word.
     GameReadiness Readiness();
+    // While the menu shows the tab: the screen made and the card's fonts opened, so that the
+    // start shows the first card at once. Cheap once done.
+    void PrepareFirstCard();
 
     // What the screen shows, for the tests and the screenshots.
     const SayRound& Round() const { return round_; }
@@ -66,6 +69,7 @@ private:
     void PaintNotice(plat::Canvas& canvas);
     void PaintWord(plat::Canvas& canvas);
     void PaintCaptions(plat::Canvas& canvas);
+    void OpenFonts();
 
     // GameForm
     plat::Action& NewGameAction() override { return A_NowaGra; }
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<plat::Bitmap> picture_;
     std::string notice_;
     std::string takeError_;
+    bool fontsOpen_ = false;
     struct ButtonSlot {
         plat::Action* Action = nullptr;
         std::unique_ptr<CPrzyciskC> Button;

@@ -1,5 +1,6 @@
 // The card's drawing: everything goes into the screen buffer over the background, then on the screen.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "content/CSlowa.h"
@@ -46,6 +47,18 @@ std::vector<Piece> WordPieces(const std::string& letters) {
 }
 
 }  // namespace
+
+// Opening a font at a size reads and measures it: done once for each size the card uses.
+void TFormPowiedz::OpenFonts() {
+    if (std::exchange(fontsOpen_, true)) return;
+    plat::Bitmap scratch(1, 1);
+    plat::Canvas& canvas = scratch.GetCanvas();
+    for (const plat::Font& font : {MakeFont(layout_.K(30), kInk), MakeFont(layout_.K(13), kWarning),
+                                   MakeFont(layout_.word.Height() * 3 / 4, kInk), MakeFont(layout_.K(15), kInk)}) {
+        canvas.TextFont = font;
+        canvas.TextExtent("Ag");
+    }
+}
 
 void TFormPowiedz::PaintScreen() {
     ShowButtons();
