@@ -52,10 +52,21 @@ std::string NameList(const Bits& bits, std::string (*name)(uint16_t)) {
     return out;
 }
 
-// Each comma-separated name must be one of the bits' names; what is named ends up in mask.
+// How the names are typed where Polish letters are not at hand (a terminal), in capitals: the
+// positions without their accents, the soft and the rz sounds as Polish spells them before a vowel.
+struct Spelling {
+    const char* Capitals;
+    uint16_t Bit;
+};
+constexpr Spelling kPlainSounds[] = {{"SI", GL_SS}, {"ZI", GL_ZZZ}, {"CI", GL_CC},
+                                     {"DZI", GL_DZZZ}, {"RZ", GL_ZZ}, {"DRZ", GL_DZZ}};
+constexpr Spelling kPlainPositions[] = {{"NAGLOS", POS_NAGLOS}, {"SRODGLOS", POS_SRODGLOS}, {"WYGLOS", POS_WYGLOS}};
+
+// Each comma-separated name must be one of the bits' names or plain spellings; what is named
+// ends up in mask.
 template <class Bits>
-bool ParseNames(const std::string& list, const Bits& bits, std::string (*name)(uint16_t), const char* kind,
-                uint16_t& mask, std::string& error) {
+bool ParseNames(const std::string& list, const Bits& bits, std::string (*name)(uint16_t),
+                std::span<const Spelling> plain, const char* kind, uint16_t& mask, std::string& error) {
     uint16_t found = 0;
     size_t start = 0;
     while (start <= list.size()) {
@@ -66,6 +77,8 @@ bool ParseNames(const std::string& list, const Bits& bits, std::string (*name)(u
         uint16_t bit = 0;
         for (uint16_t candidate : bits)
             if (Capitals(item) == Capitals(name(candidate))) bit = candidate;
+        for (const Spelling& spelling : plain)
+            if (Capitals(item) == spelling.Capitals) bit = spelling.Bit;
         if (bit == 0) {
             error = std::string("nieznana ") + kind + " \"" + item + "\"; do wyboru: " + NameList(bits, name);
             return false;
@@ -103,11 +116,11 @@ std::string JoinedWithAnd(const std::vector<std::string>& parts) {
 }  // namespace
 
 bool ParseSoundNames(const std::string& list, uint16_t& mask, std::string& error) {
-    return ParseNames(list, MenuOrderPhonemes(), PhonemeLetters, "głoska", mask, error);
+    return ParseNames(list, MenuOrderPhonemes(), PhonemeLetters, kPlainSounds, "głoska", mask, error);
 }
 
 bool ParsePositionNames(const std::string& list, uint16_t& mask, std::string& error) {
-    return ParseNames(list, kMenuPositions, PositionName, "pozycja", mask, error);
+    return ParseNames(list, kMenuPositions, PositionName, kPlainPositions, "pozycja", mask, error);
 }
 
 std::vector<WorksheetSection> WorksheetSections(uint16_t phonemes, uint16_t positions,

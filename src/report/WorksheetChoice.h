@@ -12,9 +12,10 @@
 namespace report {
 
 // "S", "sz", "Ż", "dź" ... (upper or lower case, UTF-8, comma-separated, blanks around a name
-// allowed) into a phoneme mask. False with a one-line Polish message for an unknown or missing name.
+// allowed) into a phoneme mask; without Polish letters Ś Ź Ć DŹ Ż DŻ are also "si", "zi", "ci",
+// "dzi", "rz", "drz". False with a one-line Polish message for an unknown or missing name.
 bool ParseSoundNames(const std::string& list, uint16_t& mask, std::string& error);
-// "nagłos", "Śródgłos", "wygłos" likewise into a position mask.
+// "nagłos", "Śródgłos", "wygłos" (also "naglos", "srodglos", "wyglos") likewise into a position mask.
 bool ParsePositionNames(const std::string& list, uint16_t& mask, std::string& error);
 
 struct WorksheetSection {

@@ -201,6 +201,8 @@ TEST(WorksheetNames, SoundsAndPositionsAreTakenByTheirNamesInEitherCase) {
         {"S", GL_S},         {"sz", GL_SZ},  {"ż", GL_ZZ},     {"Ż", GL_ZZ},
         {"dŹ", GL_DZZZ},     {"Dż", GL_DZZ}, {"ć,Ś", GL_CC | GL_SS}, {" s , z ,", GL_S | GL_Z},
         {"C,CZ,DZ", GL_C | GL_CZ | GL_DZ},
+        // As typed without Polish letters.
+        {"si,ZI,Ci", GL_SS | GL_ZZZ | GL_CC}, {"dzi", GL_DZZZ}, {"rz", GL_ZZ}, {"DRZ,dz", GL_DZZ | GL_DZ},
     };
     for (const auto& c : sounds) {
         uint16_t mask = 0;
@@ -211,7 +213,8 @@ TEST(WorksheetNames, SoundsAndPositionsAreTakenByTheirNamesInEitherCase) {
     const struct {
         const char* list;
         uint16_t mask;
-    } positions[] = {{"nagłos", POS_NAGLOS}, {"ŚRÓDGŁOS", POS_SRODGLOS}, {"Wygłos,nagłos", POS_WYGLOS | POS_NAGLOS}};
+    } positions[] = {{"nagłos", POS_NAGLOS},   {"ŚRÓDGŁOS", POS_SRODGLOS}, {"Wygłos,nagłos", POS_WYGLOS | POS_NAGLOS},
+                     {"srodglos", POS_SRODGLOS}, {"NAGLOS,wyglos", POS_NAGLOS | POS_WYGLOS}};
     for (const auto& c : positions) {
         uint16_t mask = 0;
         std::string error;
@@ -228,7 +231,8 @@ TEST(WorksheetNames, SoundsAndPositionsAreTakenByTheirNamesInEitherCase) {
         {"ś,x", true, "nieznana głoska \"x\""},
         {"", true, "pusta lista"},
         {" , ", true, "pusta lista"},
-        {"naglos", false, "nieznana pozycja \"naglos\"; do wyboru: nagłos, śródgłos, wygłos"},
+        {"nagl", false, "nieznana pozycja \"nagl\"; do wyboru: nagłos, śródgłos, wygłos"},
+        {"sj", true, "nieznana głoska \"sj\""},
     };
     for (const auto& c : wrong) {
         uint16_t mask = 7;
