@@ -20,14 +20,21 @@ VoiceTake::VoiceTake() : watchTimer_(kWatchMs, false) {
     device_ = app.GetBackend().CreateRecorder(app);
     if (device_) device_->OnNotify = [this] { Finish(); };
     watchTimer_.OnTimer = [this] { Watch(); };
+    // What a run that was killed mid-take left behind.
+    RemoveScratch(".nagranie.wav");
+    RemoveScratch(".odsluch.wav");
 }
 
 VoiceTake::~VoiceTake() {
     watchTimer_.SetEnabled(false);
     if (device_) device_->Close();
+    RemoveScratch(".nagranie.wav");
+    RemoveScratch(".odsluch.wav");
+}
+
+void VoiceTake::RemoveScratch(const char* name) const {
     std::error_code ec;
-    std::filesystem::remove(ScratchPath(".nagranie.wav"), ec);
-    std::filesystem::remove(ScratchPath(".odsluch.wav"), ec);
+    std::filesystem::remove(ScratchPath(name), ec);
 }
 
 // Scratch files lie in the folder of own recordings, which the user owns; they never replace a
@@ -46,6 +53,7 @@ bool VoiceTake::Start(std::string* error) {
     if (!CNagrywanie::WriteEmptyWave(scratch) || !device_->Open(scratch) || !device_->Record(0, kWordVoiceMaxMs)) {
         if (error) *error = plat::RecorderErrorText(device_->ErrorCode() ? device_->ErrorCode() : plat::kRecorderCannotSave);
         device_->Close();
+        RemoveScratch(".nagranie.wav");
         return false;
     }
     detector_ = SpeechEndDetector();
@@ -69,6 +77,8 @@ void VoiceTake::Finish() {
     device_->Stop();
     const std::vector<int16_t> sound = device_->SamplesFrom(0);
     device_->Close();
+    // The take lives in memory from here on.
+    RemoveScratch(".nagranie.wav");
     prepared_ = PrepareWordVoice(ToFloat(sound));
     state_ = prepared_.Fault == WordVoiceFault::None ? State::Taken : State::Rejected;
     if (OnFinished) OnFinished();
@@ -82,6 +92,8 @@ void VoiceTake::Discard() {
     }
     state_ = State::Idle;
     prepared_ = PreparedWordVoice();
+    RemoveScratch(".nagranie.wav");
+    RemoveScratch(".odsluch.wav");
 }
 
 bool VoiceTake::Play() {
@@ -97,5 +109,6 @@ bool VoiceTake::Keep(const std::string& key, std::string* error) {
     }
     if (!KeepOwnVoice(key, prepared_.Samples, error)) return false;
     state_ = State::Idle;
+    RemoveScratch(".odsluch.wav");
     return true;
 }

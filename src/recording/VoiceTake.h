@@ -45,6 +45,7 @@ public:
 private:
     void Watch();
     std::string ScratchPath(const char* name) const;
+    void RemoveScratch(const char* name) const;
 
     std::unique_ptr<plat::RecordingDevice> device_;
     plat::Timer watchTimer_;

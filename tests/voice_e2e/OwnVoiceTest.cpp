@@ -3,6 +3,8 @@
 // word only, and given back to the synthesised voice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -88,10 +90,17 @@ TEST_P(OwnVoiceForm_, RecordsAWordKeepsItTrimmedAndGoesBackToSynthesis) {
     const std::string tag = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     std::string key;
     size_t soundsBefore = 0;
+    // What a run killed in the middle of a take left behind goes when the form opens.
+    run.Step([&] {
+        fs::create_directories(run.ProgramDir() / "Glos");
+        for (const char* scratch : {".nagranie.wav", ".odsluch.wav"}) std::ofstream(run.ProgramDir() / "Glos" / scratch) << "x";
+    });
     OpenOwnVoiceForm(run);
     run.Step([&] {
         TFormMojGlos* form = OwnVoiceForm();
         ASSERT_NE(form, nullptr);
+        for (const char* scratch : {".nagranie.wav", ".odsluch.wav"})
+            EXPECT_FALSE(fs::exists(run.ProgramDir() / "Glos" / scratch)) << scratch;
         ASSERT_GE(form->SelectedLine(), 0);
         key = form->Lines()[static_cast<size_t>(form->SelectedLine())].Word->Key;
         EXPECT_EQ(form->Buttons(), (std::vector<Button>{Button::Record, Button::Listen, Button::Close}));
@@ -119,6 +128,9 @@ TEST_P(OwnVoiceForm_, RecordsAWordKeepsItTrimmedAndGoesBackToSynthesis) {
     });
     run.Step([&] {
         ASSERT_TRUE(HasOwnVoice(key));
+        // Nothing of the take is left but the word's own recording.
+        for (const char* scratch : {".nagranie.wav", ".odsluch.wav"})
+            EXPECT_FALSE(fs::exists(run.ProgramDir() / "Glos" / scratch)) << scratch;
         plat::WaveData kept;
         ASSERT_TRUE(plat::LoadWaveFile((run.ProgramDir() / "Glos" / (key + ".wav")).string(), kept));
         EXPECT_EQ(kept.SampleRate, 22050);
