@@ -325,6 +325,17 @@ MyArray<std::string> SplitLetters(const std::string& letters) {
     return result;
 }
 
+std::vector<WordLetter> WordLetters(const std::string& letters) {
+    std::vector<WordLetter> out;
+    const MyArray<std::string> split = SplitLetters(letters);
+    for (int i = 0; i < split.Count(); ++i) {
+        const std::string& letter = split[i];
+        const bool practised = letter.front() == '_';
+        out.push_back({practised ? letter.substr(1) : letter, practised});
+    }
+    return out;
+}
+
 std::string LetterToGlyph(const std::string& letter) {
     static constexpr std::pair<std::string_view, std::string_view> kGlyphs[] = {
         {"ą", "aa"}, {"ę", "ee"}, {"ś", "ss"}, {"ć", "cc"},  {"ń", "nn"},  {"ź", "zzz"},

@@ -149,6 +149,14 @@ private:
 // is ignored; empty pieces are skipped; the "_" marker stays on its letter.
 MyArray<std::string> SplitLetters(const std::string& letters);
 
+// The letters of a decomposition as they are written, each with whether it is practised (its "_"
+// marker taken off): "_s,a,m," gives s practised, then a and m.
+struct WordLetter {
+    std::string Text;
+    bool Practised = false;
+};
+std::vector<WordLetter> WordLetters(const std::string& letters);
+
 // The glyph name of a letter ("ś" -> "ss"); a leading "_" gives the red glyph ("_ś" -> "ss_red").
 std::string LetterToGlyph(const std::string& letter);
 

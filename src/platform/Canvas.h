@@ -99,6 +99,8 @@ public:
     // Text in TextFont, UTF-8; the brush fills the text box unless Brush is Clear.
     void TextOut(int x, int y, const std::string& utf8);
     Size TextExtent(const std::string& utf8);
+    // Text whose middle stands at cx, its top at y.
+    void TextOutCentred(int cx, int y, const std::string& utf8);
     // Word-wrapped text in a box, used by labels; align 0 left, 1 right, 2 centre.
     void TextRectWrapped(const Rect& box, const std::string& utf8, int align);
 

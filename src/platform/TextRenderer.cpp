@@ -256,6 +256,8 @@ void Canvas::TextOut(int x, int y, const std::string& utf8) {
 
 Size Canvas::TextExtent(const std::string& utf8) { return TextRenderer::Instance().Extent(TextFont, utf8); }
 
+void Canvas::TextOutCentred(int cx, int y, const std::string& utf8) { TextOut(cx - TextExtent(utf8).Width / 2, y, utf8); }
+
 void Canvas::TextRectWrapped(const Rect& box, const std::string& utf8, int align) {
     TextRenderer& r = TextRenderer::Instance();
     // Drawing through a canvas clipped to the box keeps long lines inside it.

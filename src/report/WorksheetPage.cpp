@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/CSlowa.h"
 #include "content/Maski.h"
 #include "content/SoundNames.h"
 #include "report/Html.h"
@@ -114,16 +115,8 @@ std::string EmptySheet(const WorksheetContent& choice, const LocalTime& made) {
 
 std::string MarkedWord(const std::string& letters) {
     std::string out;
-    size_t start = 0;
-    while (start < letters.size()) {
-        const size_t comma = std::min(letters.find(',', start), letters.size());
-        const std::string_view letter = std::string_view(letters).substr(start, comma - start);
-        start = comma + 1;
-        if (letter.starts_with('_'))
-            out += "<span class=\"mark\">" + Escape(letter.substr(1)) + "</span>";
-        else
-            out += Escape(letter);
-    }
+    for (const WordLetter& letter : WordLetters(letters))
+        out += letter.Practised ? "<span class=\"mark\">" + Escape(letter.Text) + "</span>" : Escape(letter.Text);
     return out;
 }
 

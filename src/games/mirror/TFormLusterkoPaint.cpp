@@ -31,11 +31,6 @@ plat::Font MakeFont(const char* name, int height, plat::Colour colour, bool bold
     return font;
 }
 
-void TextCentred(plat::Canvas& canvas, int cx, int y, const std::string& text) {
-    const plat::Size size = canvas.TextExtent(text);
-    canvas.TextOut(cx - size.Width / 2, y, text);
-}
-
 void Fill(plat::Canvas& canvas, const plat::Rect& r, plat::Colour colour) {
     canvas.Brush = plat::BrushStyle::Solid;
     canvas.BrushColour = colour;
@@ -85,7 +80,7 @@ void TFormLusterko::PaintBar(plat::Canvas& canvas) {
         Fill(canvas, plat::Rect{x - 1, scale.Top, x + 1, scale.Bottom}, kScaleEdge);
         canvas.Brush = plat::BrushStyle::Clear;
         canvas.TextFont = MakeFont("Arial Black", l.K(20), p == game_.Target() ? kOnTarget : kInk);
-        TextCentred(canvas, x, l.bar.Top, sibilant::PlaceName(p));
+        canvas.TextOutCentred(x, l.bar.Top, sibilant::PlaceName(p));
     }
     const int x = needle_ ? l.BarX(std::clamp(*needle_, -0.45, 2.45)) : l.BarX(1);
     const plat::Colour colour = needle_ ? kNeedle : kQuiet;
@@ -99,7 +94,7 @@ void TFormLusterko::PaintVerdict(plat::Canvas& canvas) {
     canvas.Brush = plat::BrushStyle::Clear;
     const std::string text = verdict_.empty() ? (listening_ ? "Powiedz i trzymaj głoskę" : "") : verdict_;
     canvas.TextFont = MakeFont("Arial Black", l.K(verdict_.empty() ? 20 : 30), onTarget_ ? kOnTarget : kInk);
-    TextCentred(canvas, (l.verdict.Left + l.verdict.Right) / 2, l.verdict.Top + l.K(20), text);
+    canvas.TextOutCentred((l.verdict.Left + l.verdict.Right) / 2, l.verdict.Top + l.K(20), text);
     if (onTarget_) smiley_->DrawBlended(canvas, l.smiley.X, l.smiley.Y, 255);
 }
 
@@ -115,7 +110,7 @@ void TFormLusterko::PaintTrack(plat::Canvas& canvas) {
     Fill(canvas, plat::Rect{l.track.Left, goalY - 2, l.track.Right, goalY + 2}, kGoalLine);
     canvas.Brush = plat::BrushStyle::Clear;
     canvas.TextFont = MakeFont("Arial Black", l.K(16), kGoalLine);
-    TextCentred(canvas, (l.track.Left + l.track.Right) / 2, l.track.Top + l.K(2), Seconds(game_.GoalMs()));
+    canvas.TextOutCentred((l.track.Left + l.track.Right) / 2, l.track.Top + l.K(2), Seconds(game_.GoalMs()));
     const double rise = std::min(1.0, static_cast<double>(game_.HeldMs()) / game_.GoalMs());
     const int bottom = l.track.Bottom - l.K(6);
     const int top = static_cast<int>(bottom - balloonHeight - rise * (bottom - balloonHeight - goalY));

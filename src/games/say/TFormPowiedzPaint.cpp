@@ -15,36 +15,15 @@ constexpr plat::Colour kPractised = plat::MakeColour(215, 20, 20);
 constexpr plat::Colour kWarning = plat::MakeColour(170, 20, 20);
 constexpr plat::Colour kRecording = plat::MakeColour(220, 30, 30);
 
-plat::Font MakeFont(int height, plat::Colour colour, bool bold = true) {
-    plat::Font font;
-    font.Name = "Tahoma";
-    font.Height = height;
-    font.Color = colour;
-    font.Bold = bold;
-    return font;
+// The card's four sizes of text, in one place for the drawing and for opening the fonts ahead.
+plat::Font CardFont(int height, plat::Colour colour) {
+    return plat::Font{.Name = "Tahoma", .Height = height, .Bold = true, .Color = colour};
 }
-
-void TextCentred(plat::Canvas& canvas, int cx, int y, const std::string& text) {
-    const plat::Size size = canvas.TextExtent(text);
-    canvas.TextOut(cx - size.Width / 2, y, text);
-}
-
-struct Piece {
-    std::string Text;
-    bool Practised;
-};
-
-// The word's letters with the practised ones marked ("_s,a,m," gives s red, then a and m).
-std::vector<Piece> WordPieces(const std::string& letters) {
-    std::vector<Piece> pieces;
-    const MyArray<std::string> split = SplitLetters(letters);
-    for (int i = 0; i < split.Count(); ++i) {
-        const std::string& letter = split[i];
-        const bool practised = !letter.empty() && letter[0] == '_';
-        pieces.push_back({practised ? letter.substr(1) : letter, practised});
-    }
-    return pieces;
-}
+plat::Font CounterFont(const SayLayout& l) { return CardFont(l.K(30), kInk); }
+plat::Font NoticeFont(const SayLayout& l) { return CardFont(l.K(13), kWarning); }
+plat::Font CaptionFont(const SayLayout& l, plat::Colour colour) { return CardFont(l.K(15), colour); }
+// The word starts at this size and gets smaller until it fits its line.
+int LargestWordHeight(const SayLayout& l) { return l.word.Height() * 3 / 4; }
 
 }  // namespace
 
@@ -53,8 +32,8 @@ void TFormPowiedz::OpenFonts() {
     if (std::exchange(fontsOpen_, true)) return;
     plat::Bitmap scratch(1, 1);
     plat::Canvas& canvas = scratch.GetCanvas();
-    for (const plat::Font& font : {MakeFont(layout_.K(30), kInk), MakeFont(layout_.K(13), kWarning),
-                                   MakeFont(layout_.word.Height() * 3 / 4, kInk), MakeFont(layout_.K(15), kInk)}) {
+    for (const plat::Font& font : {CounterFont(layout_), NoticeFont(layout_), CardFont(LargestWordHeight(layout_), kInk),
+                                   CaptionFont(layout_, kInk)}) {
         canvas.TextFont = font;
         canvas.TextExtent("Ag");
     }
@@ -77,7 +56,7 @@ void TFormPowiedz::PaintScreen() {
 void TFormPowiedz::PaintCounter(plat::Canvas& canvas) {
     if (round_.CardCount() == 0) return;
     const int shown = std::min(round_.CurrentIndex() + 1, round_.CardCount());
-    canvas.TextFont = MakeFont(layout_.K(30), kInk);
+    canvas.TextFont = CounterFont(layout_);
     canvas.TextOut(layout_.counter.Left, layout_.counter.Top,
                    std::to_string(shown) + " / " + std::to_string(round_.CardCount()));
 }
@@ -85,7 +64,7 @@ void TFormPowiedz::PaintCounter(plat::Canvas& canvas) {
 void TFormPowiedz::PaintNotice(plat::Canvas& canvas) {
     const std::string& text = takeError_.empty() ? notice_ : takeError_;
     if (text.empty()) return;
-    canvas.TextFont = MakeFont(layout_.K(13), kWarning);
+    canvas.TextFont = NoticeFont(layout_);
     canvas.TextRectWrapped(layout_.notice, text, 2);
 }
 
@@ -94,20 +73,20 @@ void TFormPowiedz::PaintWord(plat::Canvas& canvas) {
     const SayCard* card = round_.Current();
     if (!card && !round_.ScoredCards().empty()) card = &round_.ScoredCards().back().Card;
     if (!card || !LettersShown()) return;
-    const std::vector<Piece> pieces = WordPieces(Words().Entry(card->Entry).letters);
+    const std::vector<WordLetter> pieces = WordLetters(Words().Entry(card->Entry).letters);
     // The largest size at which the whole word fits its line.
-    int height = layout_.word.Height() * 3 / 4;
+    int height = LargestWordHeight(layout_);
     int width = 0;
     for (; height > 12; height -= 2) {
-        canvas.TextFont = MakeFont(height, kInk);
+        canvas.TextFont = CardFont(height, kInk);
         width = 0;
-        for (const Piece& p : pieces) width += canvas.TextExtent(p.Text).Width;
+        for (const WordLetter& p : pieces) width += canvas.TextExtent(p.Text).Width;
         if (width <= layout_.word.Width()) break;
     }
     int x = layout_.word.Left + (layout_.word.Width() - width) / 2;
     const int y = layout_.word.Top + (layout_.word.Height() - canvas.TextExtent("Ag").Height) / 2;
-    for (const Piece& p : pieces) {
-        canvas.TextFont = MakeFont(height, p.Practised ? kPractised : kInk);
+    for (const WordLetter& p : pieces) {
+        canvas.TextFont = CardFont(height, p.Practised ? kPractised : kInk);
         canvas.TextOut(x, y, p.Text);
         x += canvas.TextExtent(p.Text).Width;
     }
@@ -118,9 +97,9 @@ void TFormPowiedz::PaintCaptions(plat::Canvas& canvas) {
         const plat::Image& image = slot.Button->GetImage();
         if (!image.Visible() || *slot.Caption == '\0') continue;
         const bool recording = slot.Action == &A_Nagraj && take_.Recording();
-        canvas.TextFont = MakeFont(layout_.K(15), recording ? kRecording : kInk);
-        TextCentred(canvas, image.Left() + image.Width() / 2, image.Top() + image.Height() + layout_.captionGap,
-                    recording ? "nagrywam…" : slot.Caption);
+        canvas.TextFont = CaptionFont(layout_, recording ? kRecording : kInk);
+        canvas.TextOutCentred(image.Left() + image.Width() / 2, image.Top() + image.Height() + layout_.captionGap,
+                              recording ? "nagrywam…" : slot.Caption);
     }
     if (take_.Recording()) {
         const plat::Image& record = Button(A_Nagraj).GetImage();
